@@ -1,0 +1,51 @@
+# Two entry points: `make run` and `make test`. Both install whatever Debian
+# packages are missing, configure and build in build/, and are quick when
+# nothing has changed.
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+# Build: compiler, CMake, Qt 6 (core, widgets, svg, multimedia, test).
+# Run and test: a Japanese Gothic font, the X platform plugin, Xvfb, xdotool
+# and ImageMagick for the real-window test, sox for checking the sound cues.
+PACKAGES := g++ cmake make pkg-config \
+	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
+	libqt6multimedia6 qt6-qpa-plugins qt6-image-formats-plugins \
+	fonts-ipafont-gothic fontconfig \
+	xvfb xauth xdotool x11-utils imagemagick sox
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+.PHONY: run test setup build clean art-sheet sounds
+
+run: build
+	cd $(BUILD) && ./dovik
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+build: setup
+	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD)
+	cmake --build $(BUILD) -j$(JOBS)
+
+# Installs only what dpkg does not already report as installed.
+setup:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+# Every picture at 1x and 2x with its control name, in build/art-sheet.png.
+art-sheet: build
+	cmake --build $(BUILD) --target art-sheet
+
+# Regenerates assets/snd from tools/makesounds.
+sounds: build
+	cmake --build $(BUILD) --target sounds
+
+clean:
+	rm -rf $(BUILD)

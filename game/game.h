@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/gamestate.h"
+#include "game/gamewindow.h"
+#include "game/randomsource.h"
+
+#include <QString>
+
+namespace dovik {
+
+// The rules of the game: new game, cave generation, the panel turn, the battle,
+// the treasure sensor, the score and the message log's bookkeeping. They change
+// the game state and reach the screen only through GameWindow.
+class Game {
+public:
+    Game(GameState &state, GameWindow &window, RandomSource &random);
+
+    GameState &state() { return state_; }
+    const GameState &state() const { return state_; }
+
+    // New game at the current CaveLevel (also the work of F5).
+    void mnew_Click();
+    // A Level menu item, 1 Easy .. 3 Hard: sets CaveLevel, then a new game.
+    void mlevel_Click(qint16 index);
+    void GenerateCave(const qint16 &coins, const qint16 &monsters1, const qint16 &monsters2,
+                      const qint16 &monsters3, const qint16 &items, const qint16 &events);
+
+    // The panel under board pixel (X, Y): each rounded half to even, then divided by 15.
+    static qint16 PanelIndexAt(float X, float Y);
+    // One whole turn for a mouse-down at (X, Y) on the board; button and shift are ignored.
+    void pic_Main_MouseDown(qint16 button, qint16 shift, float X, float Y);
+
+    void Battle(const qint16 &monsterKind);
+    void RunSensor(const qint16 &index);
+    void UpdateScore();
+    void PushMessage(const QString &text);
+
+private:
+    GameState &state_;
+    GameWindow &window_;
+    RandomSource &random_;
+};
+
+} // namespace dovik

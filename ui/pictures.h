@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <map>
+#include <utility>
+
+namespace dovik {
+
+// Every picture of the game, rendered once from the built-in SVGs at its
+// logical size times the screen's device pixel ratio, so it stays crisp at 2x.
+class Pictures {
+public:
+    explicit Pictures(qreal devicePixelRatio);
+
+    // pic_C(0..6), 15 x 15: an image, since tiles are copied pixel for pixel into the board.
+    const QImage &Tile(int index) const;
+    // pic_Pimo(1) and pic_Pimo(3..12), 130 x 200.
+    const QPixmap &Portrait(int n) const;
+    // pic_Mons1..3(1..3): 93 x 83, 165 x 190 and 165 x 209.
+    const QPixmap &MonsterFrame(int kind, int frame) const;
+    // pic_T, 100 x 70.
+    const QPixmap &Treasure() const;
+
+    // The window icon, ピモ's cap, at 16, 32 and 48 pixels.
+    static QIcon WindowIcon();
+
+    static QSize MonsterSize(int kind);
+
+private:
+    qreal ratio_;
+    QImage tiles_[7];
+    std::map<int, QPixmap> portraits_;
+    std::map<std::pair<int, int>, QPixmap> monsters_;
+    QPixmap treasure_;
+};
+
+} // namespace dovik
