@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 # and ImageMagick for the real-window test, sox for checking the sound cues.
 PACKAGES := g++ cmake make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
-	libqt6multimedia6 qt6-qpa-plugins qt6-image-formats-plugins \
+	libqt6multimedia6 qt6-qpa-plugins \
 	fonts-ipafont-gothic fontconfig \
 	xvfb xauth xdotool x11-utils imagemagick sox
 
