@@ -1,1 +1,123 @@
 #include "ui/pictures.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <array>
+
+namespace dovik {
+
+namespace {
+
+const QSize TileSize(15, 15);
+const QSize PortraitSize(130, 200);
+const QSize TreasureSize(100, 70);
+
+// pic_C(index): the tile of a panel kind; the index is the kind for kinds 0 to 6.
+const std::array<const char *, 7> TileFiles = {
+    ":/art/tiles/tile0.svg", // face down
+    ":/art/tiles/tile1.svg", // PanelEmpty
+    ":/art/tiles/tile2.svg", // PanelCoin
+    ":/art/tiles/tile3.svg", // the three monsters
+    ":/art/tiles/tile4.svg", // PanelItem
+    ":/art/tiles/tile5.svg", // PanelEvent
+    ":/art/tiles/tile6.svg", // PanelTreasure
+};
+
+// pic_Pimo(n); there is no portrait 2.
+const std::map<int, const char *> PortraitFiles = {
+    {1, ":/art/pimo/pimo01.svg"},  {3, ":/art/pimo/pimo03.svg"},
+    {4, ":/art/pimo/pimo04.svg"},  {5, ":/art/pimo/pimo05.svg"},
+    {6, ":/art/pimo/pimo06.svg"},  {7, ":/art/pimo/pimo07.svg"},
+    {8, ":/art/pimo/pimo08.svg"},  {9, ":/art/pimo/pimo09.svg"},
+    {10, ":/art/pimo/pimo10.svg"}, {11, ":/art/pimo/pimo11.svg"},
+    {12, ":/art/pimo/pimo12.svg"},
+};
+
+QString MonsterFile(int kind, int frame)
+{
+    return QStringLiteral(":/art/monsters/mons%1_%2.svg").arg(kind).arg(frame);
+}
+
+} // namespace
+
+Pictures::Pictures(qreal devicePixelRatio)
+    : ratio_(devicePixelRatio)
+{
+    for (int i = 0; i < 7; ++i)
+        tiles_[i] = Render(TileFiles[i], TileSize, ratio_).convertToFormat(QImage::Format_RGB32);
+    for (const auto &[n, file] : PortraitFiles)
+        portraits_[n] = QPixmap::fromImage(Render(file, PortraitSize, ratio_));
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int frame = 1; frame <= 3; ++frame)
+            monsters_[{kind, frame}] = QPixmap::fromImage(
+                Render(MonsterFile(kind, frame), MonsterSize(kind), ratio_));
+    treasure_ = QPixmap::fromImage(Render(":/art/treasure.svg", TreasureSize, ratio_));
+}
+
+const QImage &Pictures::Tile(int index) const
+{
+    Q_ASSERT(index >= 0 && index < 7);
+    return tiles_[index];
+}
+
+const QPixmap &Pictures::Portrait(int n) const
+{
+    Q_ASSERT(portraits_.count(n));
+    return portraits_.at(n);
+}
+
+const QPixmap &Pictures::MonsterFrame(int kind, int frame) const
+{
+    Q_ASSERT(monsters_.count({kind, frame}));
+    return monsters_.at({kind, frame});
+}
+
+const QPixmap &Pictures::Treasure() const
+{
+    return treasure_;
+}
+
+QIcon Pictures::WindowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/art/icon/cap%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QSize Pictures::MonsterSize(int kind)
+{
+    switch (kind) {
+    case 1:
+        return {93, 83};
+    case 2:
+        return {165, 190};
+    default:
+        return {165, 209};
+    }
+}
+
+QImage Pictures::Render(const QString &resource, QSize logical, qreal ratio)
+{
+    const QSize pixels(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+
+    QSvgRenderer renderer;
+    if (!QFile::exists(resource) || !renderer.load(resource)) {
+        qWarning("Pictures: cannot render %s", qPrintable(resource));
+        image.fill(Qt::black);
+        return image;
+    }
+    // The art paints its own opaque background; what it leaves uncovered stays
+    // transparent, so a gap shows up in the tests instead of being hidden.
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
+    return image;
+}
+
+} // namespace dovik

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QString>
 
 #include <map>
 #include <utility>
@@ -30,6 +31,10 @@ public:
     static QSize MonsterSize(int kind);
 
 private:
+    // A missing or broken resource gives an opaque black picture and a warning,
+    // so the game still starts while some art is not drawn yet.
+    static QImage Render(const QString &resource, QSize logical, qreal ratio);
+
     qreal ratio_;
     QImage tiles_[7];
     std::map<int, QPixmap> portraits_;
