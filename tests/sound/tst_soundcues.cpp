@@ -1,0 +1,184 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <cmath>
+
+namespace {
+
+struct Wave {
+    bool riffSizeMatches = false;
+    quint16 format = 0;
+    quint16 channels = 0;
+    quint32 rate = 0;
+    quint32 byteRate = 0;
+    quint16 blockAlign = 0;
+    quint16 bits = 0;
+    QList<qint16> samples;
+};
+
+// Walks the RIFF chunks, so a file with extra chunks still reads; a missing
+// "fmt " or "data" chunk leaves the fields at zero.
+Wave readWave(const QByteArray &bytes)
+{
+    Wave wave;
+    if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
+        return wave;
+    const auto *raw = reinterpret_cast<const uchar *>(bytes.constData());
+    wave.riffSizeMatches = qFromLittleEndian<quint32>(raw + 4) == quint32(bytes.size() - 8);
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qsizetype size = qFromLittleEndian<quint32>(raw + at + 4);
+        const qsizetype body = at + 8;
+        if (body + size > bytes.size())
+            break;
+        if (id == "fmt " && size >= 16) {
+            wave.format = qFromLittleEndian<quint16>(raw + body);
+            wave.channels = qFromLittleEndian<quint16>(raw + body + 2);
+            wave.rate = qFromLittleEndian<quint32>(raw + body + 4);
+            wave.byteRate = qFromLittleEndian<quint32>(raw + body + 8);
+            wave.blockAlign = qFromLittleEndian<quint16>(raw + body + 12);
+            wave.bits = qFromLittleEndian<quint16>(raw + body + 14);
+        } else if (id == "data") {
+            for (qsizetype i = 0; i + 1 < size; i += 2)
+                wave.samples.append(qFromLittleEndian<qint16>(raw + body + i));
+        }
+        at = body + size + (size & 1);
+    }
+    return wave;
+}
+
+QByteArray committed(const QString &name)
+{
+    QFile file(QDir(QStringLiteral(DOVIK_SND_DIR)).filePath(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int largest(const QList<qint16> &samples, qsizetype from, qsizetype count)
+{
+    int peak = 0;
+    for (qsizetype i = from; i < from + count && i < samples.size(); ++i)
+        peak = qMax(peak, qAbs(int(samples[i])));
+    return peak;
+}
+
+} // namespace
+
+class TestSoundCues : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void format_data() { cues(); }
+    void format();
+    void lengthAndPeak_data() { cues(); }
+    void lengthAndPeak();
+    void fadedEnds_data() { cues(); }
+    void fadedEnds();
+    void regeneratesIdentically_data() { cues(); }
+    void regeneratesIdentically();
+
+private:
+    static void cues();
+
+    QTemporaryDir m_generated;
+    int m_generatorExit = -1;
+    QString m_generatorError;
+};
+
+// Every cue the game plays, with the longest it may last: the earthquake's
+// crunch is allowed a little more than the rest.
+void TestSoundCues::cues()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("maxSeconds");
+    const char *names[] = {"Popen.wav", "Item.wav", "Sup.wav", "Sdown.wav", "Crunch.wav",
+                           "Atc1.wav",  "Atc2.wav", "Atc3.wav", "S1.wav",   "S2.wav"};
+    for (const char *name : names) {
+        const double limit = QByteArray(name) == "Crunch.wav" ? 1.5 : 1.0;
+        QTest::newRow(name) << QString::fromLatin1(name) << limit;
+    }
+}
+
+void TestSoundCues::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_generated.isValid());
+    QProcess generator;
+    generator.start(QStringLiteral(MAKESOUNDS_PATH), {m_generated.path()});
+    if (generator.waitForFinished(-1)) {
+        m_generatorExit = generator.exitStatus() == QProcess::NormalExit ? generator.exitCode() : -1;
+        m_generatorError = QString::fromLocal8Bit(generator.readAllStandardError());
+    } else {
+        m_generatorError = generator.errorString();
+    }
+}
+
+void TestSoundCues::format()
+{
+    QFETCH(QString, name);
+    const QByteArray bytes = committed(name);
+    QVERIFY2(!bytes.isEmpty(), qPrintable(name + " is missing or empty"));
+    const Wave wave = readWave(bytes);
+    QVERIFY(wave.riffSizeMatches);
+    QCOMPARE(wave.format, quint16(1));
+    QCOMPARE(wave.channels, quint16(1));
+    QCOMPARE(wave.rate, quint32(44100));
+    QCOMPARE(wave.bits, quint16(16));
+    QCOMPARE(wave.blockAlign, quint16(2));
+    QCOMPARE(wave.byteRate, quint32(88200));
+}
+
+void TestSoundCues::lengthAndPeak()
+{
+    QFETCH(QString, name);
+    QFETCH(double, maxSeconds);
+    const Wave wave = readWave(committed(name));
+    const double seconds = double(wave.samples.size()) / 44100.0;
+    QVERIFY2(seconds >= 0.1, qPrintable(QString::number(seconds) + " s"));
+    QVERIFY2(seconds <= maxSeconds, qPrintable(QString::number(seconds) + " s"));
+
+    const int peak = largest(wave.samples, 0, wave.samples.size());
+    QVERIFY(peak > 0);
+    const double dbfs = 20.0 * std::log10(peak / 32768.0);
+    QVERIFY2(dbfs >= -3.0 && dbfs <= -1.0, qPrintable(QString::number(dbfs) + " dBFS"));
+}
+
+// A cue that starts or stops mid-wave clicks: the very ends must be silent
+// and the first quarter millisecond still far below full level.
+void TestSoundCues::fadedEnds()
+{
+    QFETCH(QString, name);
+    const Wave wave = readWave(committed(name));
+    QVERIFY(wave.samples.size() > 441);
+    const int nearSilent = 33; // -60 dBFS
+    QVERIFY2(qAbs(int(wave.samples.first())) <= nearSilent, qPrintable(QString::number(wave.samples.first())));
+    QVERIFY2(qAbs(int(wave.samples.last())) <= nearSilent, qPrintable(QString::number(wave.samples.last())));
+
+    const int quiet = 3277; // -20 dBFS
+    const qsizetype quarterMs = 11;
+    const qsizetype oneMs = 44;
+    QVERIFY(largest(wave.samples, 0, quarterMs) <= quiet);
+    QVERIFY(largest(wave.samples, wave.samples.size() - oneMs, oneMs) <= quiet);
+}
+
+void TestSoundCues::regeneratesIdentically()
+{
+    QFETCH(QString, name);
+    QVERIFY2(m_generatorExit == 0, qPrintable(m_generatorError));
+    QFile fresh(QDir(m_generated.path()).filePath(name));
+    QVERIFY2(fresh.open(QIODevice::ReadOnly), qPrintable(name + " was not generated"));
+    const QByteArray generated = fresh.readAll();
+    const QByteArray stored = committed(name);
+    QCOMPARE(generated.size(), stored.size());
+    QVERIFY2(generated == stored, qPrintable(name + " differs from the generator's output"));
+}
+
+QTEST_GUILESS_MAIN(TestSoundCues)
+#include "tst_soundcues.moc"
