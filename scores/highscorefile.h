@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/gamestate.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace dovik {
+
+// Six CR LF lines: name and score of Easy, Nomal and Hard. Written in UTF-8; a
+// file that is not valid UTF-8 is read as Shift-JIS (CP932), the code page the
+// format was made for.
+inline constexpr char HighScoreFileName[] = "dovik.dat";
+
+// Outcome of a file operation that can fail: empty reason on success.
+struct FileFailure {
+    QString path;
+    QString reason; // the system's message
+};
+
+// Where dovik.dat lives: the program's folder when it is writable, otherwise
+// QStandardPaths::AppDataLocation (created when missing). Returns the full file path.
+// Call it once at start-up; the choice holds for the whole run.
+QString HighScoreFilePath(const QString &programFolder);
+
+// The name as it is kept in the table and the file: CR, LF, U+2028, U+2029 and
+// NUL become a space, so a name can never shift the lines of the file, and a
+// lone surrogate (which UTF-8 cannot hold) becomes U+FFFD.
+QString StorableName(const QString &name);
+
+// Fills levels 1..3 of the table from the file. A missing file is created fresh;
+// an unreadable one is kept as dovik.dat.bak and replaced by the fresh file. If the
+// file cannot be created, read or backed up, the table holds the empty records
+// ("Nothing", 0) and the failure is returned; the program goes on.
+std::optional<FileFailure> LoadHighScores(RecordTable &table, const QString &path);
+
+// Replaces the file with the table, atomically: on failure the old file stays whole.
+std::optional<FileFailure> SaveHighScores(const RecordTable &table, const QString &path);
+
+// RESET: deletes the file (a missing file is no error), then LoadHighScores. If the
+// file cannot be deleted, the table is left as it was and the failure is returned.
+std::optional<FileFailure> ResetHighScores(RecordTable &table, const QString &path);
+
+} // namespace dovik
