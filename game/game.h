@@ -36,6 +36,19 @@ public:
     void PushMessage(const QString &text);
 
 private:
+    // One draw of r made into a choice among n: Int(r × n), 0 to n - 1.
+    qint16 DrawChoice(int n);
+    // Writes a figure into lbl_S(label) as plain decimal text.
+    void ShowFigure(int label, qint16 value);
+
+    void ItemTurn();
+    void EventTurn();
+    void Earthquake();
+    void Light();
+    void WinningTurn();
+    void LosingTurn();
+    void CloseTurn(qint16 index);
+
     GameState &state_;
     GameWindow &window_;
     RandomSource &random_;

@@ -1,0 +1,71 @@
+#include "game/battletable.h"
+#include "game/cues.h"
+#include "game/figures.h"
+#include "game/game.h"
+
+#include <algorithm>
+
+namespace dovik {
+
+void Game::Battle(const qint16 &monsterKind)
+{
+    // Kinds other than 1 and 2 fight as kind 3.
+    const int kind = monsterKind == 1 ? 1 : monsterKind == 2 ? 2 : 3;
+    // The levels stay 1 to 3 in play; the clamp only keeps a stray value inside the tables.
+    const int attack = std::clamp<int>(state_.AttackLevel, 1, 3);
+    const int defense = std::clamp<int>(state_.DefenseLevel, 1, 3);
+    const qint16 rounds = RoundsNeeded[kind - 1][attack - 1];
+    const qint16 lossPerHit = StaminaLostPerHit[kind - 1][defense - 1];
+
+    window_.ShowFace(7);
+    window_.ShowMonsterFrame(kind, 1);
+    window_.SetMonsterVisible(kind, true);
+    PushMessage(QStringLiteral("モンスターが現れた"));
+    window_.Pause(500);
+
+    bool fled = false;
+    for (int round = 1; round <= rounds; ++round) {
+        window_.PlayCue(cue::MonsterStrikes);
+        window_.ShowMonsterFrame(kind, 2);
+        window_.ShowFace(10);
+        PushMessage(QStringLiteral("モンスターの攻撃"));
+        if (DrawChoice(10) + 1 == 1) {
+            PushMessage(QStringLiteral("ピモは身をかわした"));
+        } else {
+            PushMessage(QStringLiteral("ピモは") + QString::number(lossPerHit) + QStringLiteral("のダメージを受けた"));
+            state_.Stamina = SaturatingAdd(state_.Stamina, -lossPerHit);
+            ShowFigure(3, state_.Stamina);
+        }
+        window_.Pause(500);
+        window_.ShowMonsterFrame(kind, 1);
+        window_.ShowFace(7);
+
+        // The monster strikes first: ピモ flees before his own blow of the round.
+        if (state_.Stamina < 1) {
+            fled = true;
+            break;
+        }
+
+        window_.ShowFace(8);
+        window_.Pause(300);
+        window_.ShowFace(9);
+        window_.ShowMonsterFrame(kind, 3);
+        window_.PlayCue(cue::PimoStrikes);
+        window_.Pause(500);
+        PushMessage(QStringLiteral("ピモの攻撃"));
+        PushMessage(QStringLiteral("モンスターにダメージを与えた"));
+        window_.Pause(500);
+        if (round != rounds) {
+            window_.ShowFace(7);
+            window_.ShowMonsterFrame(kind, 1);
+            window_.Pause(500);
+        }
+    }
+
+    window_.SetMonsterVisible(kind, false);
+    window_.ShowFace(fled ? 6 : 5);
+    PushMessage(fled ? QStringLiteral("ピモは逃げ出した") : QStringLiteral("モンスターを倒した"));
+    window_.Pause(1000);
+}
+
+} // namespace dovik

@@ -1,0 +1,93 @@
+#include "game/cues.h"
+#include "game/figures.h"
+#include "game/game.h"
+
+namespace dovik {
+
+void Game::EventTurn()
+{
+    const qint16 event = static_cast<qint16>(DrawChoice(7) + 1);
+    switch (event) {
+    case 1: // catnip: a wider sensor
+        window_.PlayCue(cue::Up);
+        window_.ShowFace(3);
+        PushMessage(QStringLiteral("マタタビをひろった"));
+        PushMessage(QStringLiteral("『ニャニャー！』"));
+        PushMessage(QStringLiteral("センサーの探知範囲が広くなった"));
+        state_.SensorRange = 3;
+        break;
+    case 2: // fall: a narrower sensor
+        window_.PlayCue(cue::Down);
+        window_.ShowFace(10);
+        PushMessage(QStringLiteral("ピモ「あいて！」"));
+        PushMessage(QStringLiteral("こけた拍子にヘルメットをぶつけた"));
+        PushMessage(QStringLiteral("センサーの探知範囲が狭くなった"));
+        state_.SensorRange = 1;
+        break;
+    case 3:
+        window_.PlayCue(cue::Crunch);
+        window_.ShowFace(10);
+        PushMessage(QStringLiteral("ピモ「わっ！地震だ！！」"));
+        PushMessage(QStringLiteral("地震で洞窟があちこち壊れた"));
+        PushMessage(QStringLiteral("今まで探索した範囲が元に戻ってしまった"));
+        Earthquake();
+        break;
+    case 4:
+        window_.PlayCue(cue::Up);
+        window_.ShowFace(3);
+        PushMessage(QStringLiteral("どこからか光が差し込んだ"));
+        Light();
+        break;
+    case 5: // coin shower
+        window_.PlayCue(cue::Item);
+        window_.ShowFace(5);
+        PushMessage(QStringLiteral("ピモ「金貨がたくさん落ちてるぞ！」"));
+        PushMessage(QStringLiteral("金貨を10枚手に入れた"));
+        state_.Coins = SaturatingAdd(state_.Coins, 10);
+        ShowFigure(2, state_.Coins);
+        break;
+    case 6: // trap: a trap alone never ends the game, even at 0
+        window_.PlayCue(cue::Trap);
+        window_.ShowFace(10);
+        PushMessage(QStringLiteral("ピモ「うわっ！」"));
+        PushMessage(QStringLiteral("トラップにひっかかった"));
+        PushMessage(QStringLiteral("体力が半分になってしまった"));
+        state_.Stamina = static_cast<qint16>(state_.Stamina / 2);
+        ShowFigure(3, state_.Stamina);
+        break;
+    default: // catnip: a hint at the treasure's band of rows
+        window_.PlayCue(cue::Up);
+        window_.ShowFace(3);
+        PushMessage(QStringLiteral("マタタビをひろった"));
+        if (state_.TreasurePanel < 160)
+            PushMessage(QStringLiteral("『お宝は洞窟の上のほうにありそうだニャ！』"));
+        else if (state_.TreasurePanel < 360)
+            PushMessage(QStringLiteral("『お宝は洞窟のまん中にありそうだニャ！』"));
+        else
+            PushMessage(QStringLiteral("『お宝は洞窟の下のほうにありそうだニャ！』"));
+        break;
+    }
+}
+
+void Game::Earthquake()
+{
+    // Kinds stay: every coin, item, event and monster comes back into play.
+    for (int i = 0; i < PanelCount; ++i)
+        state_.PanelTurned[i] = 0;
+    window_.DrawCoveredCave();
+}
+
+void Game::Light()
+{
+    // A panel shown here is face up for good: never applied, never counted.
+    // A draw on the treasure shows nothing and is not repeated.
+    for (int draw = 0; draw < 10; ++draw) {
+        const qint16 p = DrawChoice(PanelCount);
+        if (p == state_.TreasurePanel)
+            continue;
+        state_.PanelTurned[p] = 1;
+        window_.DrawPanel(p, state_.PanelKind[p]);
+    }
+}
+
+} // namespace dovik

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace dovik {
+
+// What GenerateCave hides for one cave level; the rest of the 500 panels stay empty.
+struct LevelCounts {
+    qint16 coins;
+    qint16 monsters1;
+    qint16 monsters2;
+    qint16 monsters3;
+    qint16 items;
+    qint16 events;
+};
+
+constexpr LevelCounts EasyCounts{30, 35, 20, 10, 35, 50};
+constexpr LevelCounts NomalCounts{30, 40, 30, 15, 30, 50};
+constexpr LevelCounts HardCounts{30, 20, 30, 30, 25, 50};
+
+// Any level other than 1 or 2 counts as Hard, as the level name in lbl_S(0) does.
+constexpr const LevelCounts &CountsForLevel(qint16 level)
+{
+    return level == 1 ? EasyCounts : level == 2 ? NomalCounts : HardCounts;
+}
+
+inline QString LevelName(qint16 level)
+{
+    return level == 1 ? QStringLiteral("Easy") : level == 2 ? QStringLiteral("Nomal") : QStringLiteral("Hard");
+}
+
+} // namespace dovik

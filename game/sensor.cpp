@@ -1,0 +1,55 @@
+#include "game/cues.h"
+#include "game/game.h"
+#include "game/sensorrings.h"
+
+#include <span>
+
+namespace dovik {
+
+namespace {
+
+// True when the ring's offset names a board panel in the row and column it
+// means; an offset past the left or right edge would otherwise wrap into the
+// neighbouring row, and one past the bottom row could reach index 500.
+bool MatchesTreasure(const GameState &state, int index, int offset)
+{
+    const RingStep step = SplitOffset(offset);
+    const int row = index / BoardColumns + step.rows;
+    const int column = index % BoardColumns + step.columns;
+    if (row < 0 || row >= BoardRows || column < 0 || column >= BoardColumns)
+        return false;
+    return state.PanelKind[row * BoardColumns + column] == PanelTreasure;
+}
+
+bool RingHoldsTreasure(const GameState &state, int index, std::span<const qint16> ring)
+{
+    for (qint16 offset : ring) {
+        if (MatchesTreasure(state, index, offset))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Game::RunSensor(const qint16 &index)
+{
+    if (state_.SensorRange >= 3 && RingHoldsTreasure(state_, index, WideRing)) {
+        window_.PlayCue(cue::SensorFar);
+        window_.ShowFace(3);
+        PushMessage(QStringLiteral("『かすかに、お宝のニオイがするニャー』"));
+    } else if (state_.SensorRange >= 2 && RingHoldsTreasure(state_, index, MiddleRing)) {
+        window_.PlayCue(cue::SensorFar);
+        window_.ShowFace(3);
+        PushMessage(QStringLiteral("『ちょっと、お宝のニオイがするニャー』"));
+    } else if (state_.SensorRange >= 1 && RingHoldsTreasure(state_, index, NearRing)) {
+        window_.PlayCue(cue::SensorNear);
+        window_.ShowFace(3);
+        PushMessage(QStringLiteral("『すごく、お宝のニオイがするニャー』"));
+    } else {
+        window_.ShowFace(4);
+        PushMessage(QStringLiteral("ピモ「反応なし・・この近くには埋まってないみたいだな」"));
+    }
+}
+
+} // namespace dovik

@@ -1,0 +1,114 @@
+#include "game/cues.h"
+#include "game/figures.h"
+#include "game/game.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dovik {
+
+qint16 Game::PanelIndexAt(float X, float Y)
+{
+    // lrint rounds a half to the even neighbour (the default rounding mode). A point
+    // in the last half pixel of the board rounds onto its edge, 300 or 375, and
+    // would name a panel of the next row or past the board: it stays on the last one.
+    const auto cell = [](float pixel, int cells) {
+        const long rounded = std::lrint(pixel);
+        return static_cast<int>(std::clamp<long>(rounded / PanelSize, 0, cells - 1));
+    };
+    return static_cast<qint16>(cell(Y, BoardRows) * BoardColumns + cell(X, BoardColumns));
+}
+
+void Game::pic_Main_MouseDown(qint16 button, qint16 shift, float X, float Y)
+{
+    Q_UNUSED(button);
+    Q_UNUSED(shift);
+
+    const qint16 index = PanelIndexAt(X, Y);
+    if (state_.PanelTurned[index] != 0)
+        return;
+
+    window_.SetWindowEnabled(false);
+    window_.PlayCue(cue::Open);
+    const qint16 kind = state_.PanelKind[index];
+    window_.DrawPanel(index, kind);
+    state_.PanelTurned[index] = 1;
+    state_.PanelsTurned = SaturatingAdd(state_.PanelsTurned, 1);
+    ShowFigure(1, state_.PanelsTurned);
+
+    switch (kind) {
+    case PanelCoin:
+        window_.PlayCue(cue::Item);
+        window_.ShowFace(3);
+        PushMessage(QStringLiteral("ピモ「何か落ちてるぞ・・金貨だ！」"));
+        PushMessage(QStringLiteral("金貨を見つけた！"));
+        state_.Coins = SaturatingAdd(state_.Coins, 1);
+        ShowFigure(2, state_.Coins);
+        window_.Pause(1000);
+        break;
+    case PanelItem:
+        ItemTurn();
+        window_.Pause(1000);
+        break;
+    case PanelEvent:
+        EventTurn();
+        window_.Pause(2000);
+        break;
+    case PanelTreasure:
+        WinningTurn();
+        return;
+    case PanelMonster1:
+    case PanelMonster2:
+    case PanelMonster3:
+        Battle(static_cast<qint16>(kind - 30));
+        if (state_.Stamina < 1) {
+            LosingTurn();
+            return;
+        }
+        state_.MonstersBeaten = SaturatingAdd(state_.MonstersBeaten, 1);
+        break;
+    default:
+        break;
+    }
+    CloseTurn(index);
+}
+
+void Game::CloseTurn(qint16 index)
+{
+    UpdateScore();
+    RunSensor(index);
+    window_.SetWindowEnabled(true);
+}
+
+void Game::WinningTurn()
+{
+    window_.PlayCue(cue::Up);
+    window_.ShowFace(5);
+    window_.SetTreasureVisible(true);
+    PushMessage(QStringLiteral("『お宝発見ニャー』"));
+    PushMessage(QStringLiteral("ピモ「やったー！」"));
+    window_.Pause(2000);
+
+    // Score is the one worked out at the end of the turn before; an equal score is no record.
+    auto &records = state_.Records;
+    if (records.RecordPoints.at(state_.CaveLevel) < state_.Score) {
+        records.RecordPoints.at(state_.CaveLevel) = state_.Score;
+        window_.ShowNewRecordDialog(window_.Status(0) + QStringLiteral("のハイスコアです"),
+                                    QString::number(state_.CaveLevel));
+        window_.SaveHighScores();
+    }
+
+    window_.SetWindowEnabled(true);
+    window_.SetBoardEnabled(false);
+}
+
+void Game::LosingTurn()
+{
+    window_.ShowFace(6);
+    PushMessage(QStringLiteral("ピモ「もうヘトヘト・・今日は帰ろう」"));
+    PushMessage(QStringLiteral("トレジャーハントは失敗した"));
+    window_.SetWindowEnabled(true);
+    window_.SetBoardEnabled(false);
+}
+
+} // namespace dovik
