@@ -152,7 +152,7 @@ void TestPictures::pictureSizeAndOpacity_data()
 }
 
 // Every picture has exactly its size in device pixels, covers itself with
-// opaque paint, and is real art rather than the black stand-in.
+// opaque paint, and is real art rather than the black stand-in for a missing file.
 void TestPictures::pictureSizeAndOpacity()
 {
     QFETCH(int, ratio);
@@ -176,7 +176,11 @@ void TestPictures::pictureSizeAndOpacity()
     QCOMPARE(image.devicePixelRatio(), qreal(ratio));
     if (kind == "monster")
         QCOMPARE(Pictures::MonsterSize(n), logical);
-    QVERIFY(FullyOpaque(image));
+    // A tile has no alpha at all (a gap in its drawing is caught by the palette test below).
+    if (kind == "tile")
+        QCOMPARE(image.format(), QImage::Format_RGB32);
+    else
+        QVERIFY(FullyOpaque(image));
     QVERIFY(!AllBlack(image));
 }
 
