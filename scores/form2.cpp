@@ -1,0 +1,79 @@
+#include "scores/form2.h"
+
+#include "scores/highscorefile.h"
+#include "scores/japanesefont.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace dovik {
+
+Form2::Form2(RecordTable &records, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      records_(records)
+{
+    setWindowTitle(QStringLiteral("Congratulations!"));
+    setFont(DefaultGothic());
+    setFixedSize(233, 45);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(8, 0, 217, 17);
+    Label1->setTextFormat(Qt::PlainText);
+
+    // "名前:" is 2 px wider in the stand-in faces than the 26 px it was drawn
+    // for; the label takes its text's width so the colon is not cut.
+    Label2 = new QLabel(QStringLiteral("名前:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(16, 24, 26, 12);
+    Label2->resize(qMax(26, Label2->fontMetrics().horizontalAdvance(Label2->text())), 12);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(48, 24, 113, 18);
+    connect(Text1, &QLineEdit::textChanged, this, &Form2::Text1_Change);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(168, 24, 57, 17);
+    Command1->setDefault(true);
+    Command1->setEnabled(false);
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+
+    setTabOrder(Text1, Command1);
+    Text1->setFocus();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form2::setLabel1Caption(const QString &caption)
+{
+    Label1->setText(caption);
+}
+
+void Form2::Text1_Change()
+{
+    Command1->setEnabled(!Text1->text().isEmpty());
+}
+
+void Form2::Command1_Click()
+{
+    if (Text1->text().isEmpty())
+        return;
+    bool ok = false;
+    const int level = tag_.toInt(&ok);
+    if (ok && level >= 1 && level <= 3)
+        records_.RecordNames[level] = StorableName(Text1->text());
+    accept();
+}
+
+void Form2::reject()
+{
+    // Esc and a close request leave the dialog open; only OK ends it.
+}
+
+} // namespace dovik

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/gamestate.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace dovik {
+
+// The record table dialog: the record of each level, OK, and RESET, which empties
+// the table and its file.
+class Form3 : public QDialog {
+    Q_OBJECT
+
+public:
+    Form3(RecordTable &records, const QString &recordFile, QWidget *parent = nullptr);
+
+    void Command1_Click();
+    void Command2_Click();
+
+private:
+    void Form_Load();
+
+    RecordTable &records_;
+    QString recordFile_;
+    std::array<QLabel *, 3> lbl_N{};
+    std::array<QLabel *, 3> lbl_P{};
+    QPushButton *Command1;
+    QPushButton *Command2;
+};
+
+} // namespace dovik
