@@ -1,0 +1,455 @@
+#include "ui/form1.h"
+
+#include "scores/form2.h"
+#include "scores/form3.h"
+#include "scores/highscorefile.h"
+#include "scores/japanesefont.h"
+#include "ui/boardpicture.h"
+#include "ui/version.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace dovik {
+
+namespace {
+
+const QColor Grey(0xC0, 0xC0, 0xC0);
+
+struct Caption {
+    const char *name;
+    QRect geometry;
+    Qt::Alignment alignment;
+    QColor colour;
+    const char *text;
+};
+
+// The coloured captions beside the value boxes.
+const Caption Captions[] = {
+    {"Label4", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), "スコア"},
+    {"Label7", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), "洞窟のレベル"},
+    {"Label9", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), "体力"},
+    {"Label3", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), "めくったパネル"},
+    {"Label11", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), "攻撃Lev"},
+    {"Label5", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), "見つけた金貨"},
+    {"Label13", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), "防御Lev"},
+};
+
+// Top-left corners of the value boxes lbl_S(0..6).
+const QPoint ValueBoxCorners[7] = {{416, 32}, {416, 48}, {416, 64}, {552, 32},
+                                   {552, 48}, {552, 64}, {416, 8}};
+const QSize ValueBoxSize(65, 17);
+
+// One colour for every colour group, so a label looks the same while the
+// window is disabled for a turn.
+QPalette LabelPalette(const QColor &text, const QColor &background)
+{
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    // The sunken single border: dark grey and black above and left, white and
+    // light grey below and right.
+    palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, Grey);
+    return palette;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *MakeSunkenBox(QWidget *parent, const QString &name, const QRect &geometry,
+                      const QColor &text, const QColor &background)
+{
+    QLabel *box = MakeLabel(parent, name, geometry);
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setPalette(LabelPalette(text, background));
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+QLabel *MakePictureBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    QLabel *box = MakeLabel(parent, name, geometry);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+Form1::Form1()
+    : Form1(nullptr, HighScoreFilePath(QCoreApplication::applicationDirPath()), 1.0)
+{
+}
+
+Form1::Form1(RandomSource &random, const QString &recordFile, double pauseScale)
+    : Form1(&random, recordFile, pauseScale)
+{
+}
+
+Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
+    : random_(random),
+      recordFile_(recordFile),
+      pauseScale_(pauseScale),
+      pictures_(devicePixelRatioF()),
+      cues_(QCoreApplication::applicationDirPath())
+{
+    setWindowTitle(QStringLiteral("Dovik"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DefaultGothic());
+
+    Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    BuildControls();
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::BuildControls()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("Form1"));
+    client_->setFixedSize(617, 376);
+    QPalette grey;
+    grey.setColor(QPalette::Window, Grey);
+    client_->setPalette(grey);
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+
+    // Created in stacking order: what comes later lies above.
+    pic_Main = new BoardPicture(devicePixelRatioF(), client_);
+    pic_Main->setObjectName(QStringLiteral("pic_Main"));
+    pic_Main->move(0, 0);
+    connect(pic_Main, &BoardPicture::mouseDown, this, &Form1::pic_Main_MouseDown);
+
+    for (const Caption &caption : Captions) {
+        QLabel *label = MakeLabel(client_, QLatin1String(caption.name), caption.geometry);
+        label->setFont(JapaneseGothic(16, true));
+        label->setPalette(LabelPalette(caption.colour, Grey));
+        label->setAlignment(caption.alignment | Qt::AlignVCenter);
+        label->setText(QString::fromUtf8(caption.text));
+    }
+    for (int i = 0; i < 7; ++i) {
+        lbl_S[i] = MakeSunkenBox(client_, QStringLiteral("lbl_S(%1)").arg(i),
+                                 QRect(ValueBoxCorners[i], ValueBoxSize), Qt::white, Qt::black);
+        lbl_S[i]->setFont(JapaneseGothic(13, true));
+        lbl_S[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lbl_S[i]->setIndent(0);
+        lbl_S[i]->setText(i == 0 ? QStringLiteral("Nomal") : QStringLiteral("0"));
+    }
+
+    MakeSunkenBox(client_, QStringLiteral("Label2"), QRect(304, 88, 313, 65), Qt::black, Qt::white);
+    for (int i = 0; i < 3; ++i) {
+        lbl_Msg[i] = MakeLabel(client_, QStringLiteral("lbl_Msg(%1)").arg(i),
+                               QRect(305, 96 + 16 * i, 310, 17));
+        lbl_Msg[i]->setPalette(LabelPalette(Qt::black, Qt::white));
+        lbl_Msg[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    MakeSunkenBox(client_, QStringLiteral("Label1"), QRect(304, 156, 313, 219), Qt::white, Qt::black);
+    pic_Mons[3] = MakePictureBox(client_, QStringLiteral("pic_Mons3(0)"),
+                                 QRect(QPoint(312, 160), Pictures::MonsterSize(3)));
+    pic_Pimo = MakePictureBox(client_, QStringLiteral("pic_Pimo(0)"), QRect(480, 168, 130, 200));
+    pic_Mons[2] = MakePictureBox(client_, QStringLiteral("pic_Mons2(0)"),
+                                 QRect(QPoint(312, 182), Pictures::MonsterSize(2)));
+    pic_Mons[1] = MakePictureBox(client_, QStringLiteral("pic_Mons1(0)"),
+                                 QRect(QPoint(376, 288), Pictures::MonsterSize(1)));
+    pic_T = MakePictureBox(client_, QStringLiteral("pic_T"), QRect(376, 296, 100, 70));
+    pic_T->setPixmap(pictures_.Treasure());
+}
+
+void Form1::BuildMenus()
+{
+    QMenuBar *bar = menuBar();
+    // A disabled menu bar keeps its look, as the rest of the window does.
+    QPalette palette = bar->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    bar->setPalette(palette);
+
+    QMenu *mgame = bar->addMenu(QStringLiteral("Game(&G)"));
+    mgame->setObjectName(QStringLiteral("mgame"));
+    mnew = mgame->addAction(QStringLiteral("New Game(&N)"), this, &Form1::mnew_Click);
+    mnew->setObjectName(QStringLiteral("mnew"));
+    mnew->setShortcut(QKeySequence(Qt::Key_F5));
+
+    QMenu *mlevels = mgame->addMenu(QStringLiteral("Level(&L)"));
+    mlevels->setObjectName(QStringLiteral("mlevels"));
+    auto *levels = new QActionGroup(this);
+    const char *names[] = {nullptr, "Easy", "Nomal", "Hard"};
+    for (qint16 index = 1; index <= 3; ++index) {
+        mlevel[index] = mlevels->addAction(QLatin1String(names[index]), this,
+                                           [this, index] { mlevel_Click(index); });
+        mlevel[index]->setObjectName(QStringLiteral("mlevel(%1)").arg(index));
+        mlevel[index]->setCheckable(true);
+        levels->addAction(mlevel[index]);
+    }
+    mlevel[2]->setChecked(true);
+
+    mhs = mgame->addAction(QStringLiteral("High Score(&H)"), this, &Form1::mhs_Click);
+    mhs->setObjectName(QStringLiteral("mhs"));
+    mgame->addSeparator();
+    mend = mgame->addAction(QStringLiteral("End(&X)"), this, &Form1::mend_Click);
+    mend->setObjectName(QStringLiteral("mend"));
+
+    mabout = bar->addAction(QStringLiteral("About(&A)"), this, &Form1::mabout_Click);
+    mabout->setObjectName(QStringLiteral("mabout"));
+}
+
+void Form1::Form_Load()
+{
+    if (!random_) {
+        clockRandom_ = std::make_unique<ClockRandomSource>();
+        random_ = clockRandom_.get();
+    }
+    game_ = std::make_unique<Game>(state_, *this, *random_);
+    state_.CaveLevel = 2;
+    // A record file that cannot be read or made leaves the empty records and the
+    // game starts all the same; the first failed save tells the player.
+    LoadHighScores(state_.Records, recordFile_);
+    game_->mnew_Click();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Form_Unload();
+}
+
+void Form1::Form_Unload()
+{
+    if (closing_)
+        return;
+    // A turn may be suspended in a pause or a dialog below this handler. Each of
+    // them returns now, and from here on pauses, dialogs, saves and sounds do
+    // nothing, so the turn runs through at once and the program can end.
+    closing_ = true;
+    Timer1.stop();
+    cues_.StopAll();
+    if (pauseLoop_)
+        pauseLoop_->quit();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+    emit programEnding();
+}
+
+void Form1::mnew_Click()
+{
+    game_->mnew_Click();
+}
+
+void Form1::mlevel_Click(qint16 index)
+{
+    game_->mlevel_Click(index);
+    // The check mark follows the level in play.
+    const qint16 level = state_.CaveLevel;
+    if (level >= 1 && level <= 3)
+        mlevel[level]->setChecked(true);
+}
+
+void Form1::mhs_Click()
+{
+    Form3 dialog(state_.Records, recordFile_, this);
+    dialog.exec();
+}
+
+void Form1::mend_Click()
+{
+    close();
+}
+
+void Form1::mabout_Click()
+{
+    const QString prompt = QStringLiteral("Dovik Ver.%1.%2%3")
+                               .arg(VersionMajor)
+                               .arg(VersionMinor)
+                               .arg(VersionRevision);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), prompt,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+void Form1::pic_Main_MouseDown(qint16 button, qint16 shift, float x, float y)
+{
+    game_->pic_Main_MouseDown(button, shift, x, y);
+}
+
+void Form1::Timer1_Timer()
+{
+    Timer1.stop();
+    if (pauseLoop_)
+        pauseLoop_->quit();
+}
+
+void Form1::Pause(qint16 ms)
+{
+    if (closing_)
+        return;
+    Timer1.start(std::max(0, qRound(ms * pauseScale_)));
+    // Blocks without polling until Timer1's tick, dispatching every event meanwhile.
+    QEventLoop loop;
+    pauseLoop_ = &loop;
+    loop.exec();
+    pauseLoop_ = nullptr;
+}
+
+void Form1::PlayCue(const QString &cue)
+{
+    if (!closing_)
+        cues_.PlayCue(cue);
+}
+
+void Form1::DrawPanel(qint16 index, qint16 kind)
+{
+    const int x = (index % BoardColumns) * PanelSize;
+    const int y = (index / BoardColumns) * PanelSize;
+    const int tile = kind > 30 ? 3 : kind;
+    if (tile < 0 || tile > 6)
+        return; // no tile for this kind
+    pic_Main->CopyTile(pictures_.Tile(tile), x, y);
+    pic_Main->Refresh(QRect(x, y, PanelSize, PanelSize));
+}
+
+void Form1::DrawCoveredCave()
+{
+    const QImage &covered = pictures_.Tile(0);
+    for (int i = 0; i < PanelCount; ++i)
+        pic_Main->CopyTile(covered, (i % BoardColumns) * PanelSize, (i / BoardColumns) * PanelSize);
+    pic_Main->Refresh(pic_Main->rect());
+}
+
+void Form1::ShowFace(qint16 portrait)
+{
+    if (portrait == 1 || (portrait >= 3 && portrait <= 12))
+        pic_Pimo->setPixmap(pictures_.Portrait(portrait));
+}
+
+void Form1::SetMessageLine(int line, const QString &text)
+{
+    if (line >= 0 && line < 3)
+        lbl_Msg[line]->setText(text);
+}
+
+void Form1::SetStatus(int index, const QString &caption)
+{
+    if (index >= 0 && index < 7)
+        lbl_S[index]->setText(caption);
+}
+
+QString Form1::Status(int index) const
+{
+    return index >= 0 && index < 7 ? lbl_S[index]->text() : QString();
+}
+
+void Form1::SetPortraitVisible(bool visible)
+{
+    pic_Pimo->setVisible(visible);
+}
+
+namespace {
+
+// Kinds other than 1 and 2 use the display of kind 3, as the battle does.
+int MonsterDisplay(int kind)
+{
+    return kind == 1 || kind == 2 ? kind : 3;
+}
+
+} // namespace
+
+void Form1::SetMonsterVisible(int kind, bool visible)
+{
+    pic_Mons[MonsterDisplay(kind)]->setVisible(visible);
+}
+
+void Form1::ShowMonsterFrame(int kind, int frame)
+{
+    if (frame >= 1 && frame <= 3) {
+        const int display = MonsterDisplay(kind);
+        pic_Mons[display]->setPixmap(pictures_.MonsterFrame(display, frame));
+    }
+}
+
+void Form1::SetTreasureVisible(bool visible)
+{
+    pic_T->setVisible(visible);
+}
+
+void Form1::SetWindowEnabled(bool enabled)
+{
+    // Form1 itself stays enabled, so it goes on painting and can still be closed;
+    // its contents, its menus and F5 take no input.
+    client_->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+    mnew->setEnabled(enabled);
+}
+
+void Form1::SetBoardEnabled(bool enabled)
+{
+    pic_Main->setEnabled(enabled);
+}
+
+void Form1::ShowNewRecordDialog(const QString &label1Caption, const QString &tag)
+{
+    if (closing_)
+        return;
+    Form2 dialog(state_.Records);
+    dialog.setLabel1Caption(label1Caption);
+    dialog.setTag(tag);
+    dialog.exec();
+}
+
+void Form1::SaveHighScores()
+{
+    if (closing_)
+        return;
+    if (const auto failure = dovik::SaveHighScores(state_.Records, recordFile_))
+        ShowFileFailure(QStringLiteral("ハイスコアを保存できませんでした。"), failure->path,
+                        failure->reason);
+}
+
+void Form1::ShowFileFailure(const QString &what, const QString &path, const QString &reason)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Dovik"),
+                    what + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)
+                        + QLatin1Char('\n') + reason,
+                    QMessageBox::Ok, this);
+    box.exec();
+}
+
+} // namespace dovik
