@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The built program in a real X window under Xvfb: the first view as drawn,
+# a panel turned by a mouse click, a click during a turn that starts nothing,
+# and the program ending with code 0 when its window is closed during a turn
+# (WM_DELETE_WINDOW, as a close button sends it) or when the system asks it to
+# end (SIGTERM).
+# Usage: realwindow.sh DOVIK SENDCLOSE. Exit code 77 (skipped) only when Xvfb is
+# not installed.
+set -u
+
+dovik=$1
+sendclose=$2
+
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed"
+    exit 77
+fi
+for tool in xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=
+game=
+
+cleanup() {
+    [[ -n $game ]] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    [[ -f $work/shot.png ]] && cp "$work/shot.png" "$PWD/realwindow-failure.png" &&
+        echo "last screenshot: $PWD/realwindow-failure.png"
+    exit 1
+}
+
+# A display of its own: Xvfb writes the number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb gave no display number"
+export DISPLAY=:$(head -n1 "$work/display")
+
+# The program runs from a folder of its own, so its record file lands there and
+# not beside the built program; it has no snd folder, so every cue is missing.
+mkdir -p "$work/game" "$work/home"
+cp "$dovik" "$work/game/dovik"
+
+shot() { import -window root "$work/shot.png" || fail "no screenshot"; }
+# The colour at client pixel (x, y) of the last screenshot, as RRGGBB.
+pixel() { convert "$work/shot.png" -format "%[hex:p{$((left + $1)),$((top + $2))}]" info:; }
+panel_x() { echo $(($1 % 20 * 15)); }
+panel_y() { echo $(($1 / 20 * 15)); }
+# Tile 0 has a white top-left corner, every turned tile a dark grey one.
+covered() { [[ $(pixel "$(panel_x "$1")" "$(panel_y "$1")") == FFFFFF ]]; }
+turned() { [[ $(pixel "$(panel_x "$1")" "$(panel_y "$1")") == 808080 ]]; }
+# Whether the panel's tile carries the given colour.
+shows() {
+    [[ $(convert "$work/shot.png" -crop "15x15+$((left + $(panel_x "$1")))+$((top + $(panel_y "$1")))" \
+        +repage -fuzz 10% -fill black +opaque "$2" -format '%[fx:maxima>0]' info:) == 1 ]]
+}
+click() { xdotool mousemove $((left + $(panel_x "$1") + 7)) $((top + $(panel_y "$1") + 7)) click 1; }
+
+start_game() {
+    (cd "$work/game" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+        QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dovik$' | head -n1)
+    [[ -n $window ]] || { cat "$work/game.log"; fail "no window named Dovik"; }
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    # No window manager, so no frame: the client area is the window's bottom 376 rows.
+    left=$X
+    top=$((Y + HEIGHT - 376))
+    for _ in $(seq 100); do
+        shot
+        covered 0 && break
+        sleep 0.1
+    done
+}
+
+# Turns panels one by one until one starts a long turn (a monster, an event or
+# the treasure: two seconds or more) and leaves it running. Clicks that land
+# while a short turn still runs are dropped, so each click is repeated until
+# its panel turns.
+long_turn() {
+    local p=0
+    for _ in $(seq 120); do
+        while ((p < 500)) && ! covered "$p"; do p=$((p + 1)); done
+        ((p < 500)) || fail "no covered panel left"
+        click "$p"
+        local tries=0
+        until shot; turned "$p"; do
+            tries=$((tries + 1))
+            ((tries < 60)) || fail "panel $p did not turn"
+            ((tries % 5 == 0)) && click "$p"
+            sleep 0.1
+        done
+        if shows "$p" '#FF0000' || shows "$p" '#00FF00' || shows "$p" '#FF0080'; then
+            running=$p
+            return
+        fi
+        p=$((p + 1))
+    done
+    fail "no monster, event or treasure in 120 panels"
+}
+
+await_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$game" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game" 2>/dev/null && fail "the program did not end after $1"
+    wait "$game"
+    local code=$?
+    game=
+    [[ $code == 0 ]] || { cat "$work/game.log"; fail "exit code $code after $1"; }
+}
+
+start_game
+covered 0 || fail "the board is not drawn"
+# Tile 0 at panel 0: white along the top and left, dark grey along the right and bottom.
+[[ $(pixel 0 0) == FFFFFF && $(pixel 0 7) == FFFFFF && $(pixel 7 0) == FFFFFF ]] ||
+    fail "panel 0 has no white top-left edge"
+[[ $(pixel 14 14) == 808080 && $(pixel 14 7) == 808080 && $(pixel 7 14) == 808080 ]] ||
+    fail "panel 0 has no dark grey bottom-right edge"
+[[ $(pixel 302 4) == C0C0C0 && $(pixel 610 84) == C0C0C0 ]] || fail "the background is not #C0C0C0"
+[[ $(pixel 610 91) == FFFFFF && $(pixel 610 148) == FFFFFF ]] || fail "the message frame is not white"
+[[ $(pixel 308 160) == 000000 && $(pixel 308 372) == 000000 ]] || fail "the stage is not black"
+echo "first view as drawn"
+
+long_turn
+# While the turn runs the window takes no click.
+fresh=$((running + 1))
+while ((fresh < 500)) && ! covered "$fresh"; do fresh=$((fresh + 1)); done
+click "$fresh"
+sleep 0.3
+shot
+covered "$fresh" || fail "a click during the turn of panel $running turned panel $fresh"
+"$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW"
+await_exit "its window was closed during the turn of panel $running"
+echo "closed during the turn of panel $running: exit code 0"
+
+start_game
+long_turn
+kill -TERM "$game"
+await_exit "SIGTERM during the turn of panel $running"
+echo "SIGTERM during the turn of panel $running: exit code 0"
+echo "PASS"

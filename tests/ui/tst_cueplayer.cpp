@@ -1,0 +1,50 @@
+// The sound cues: where each cue's file is looked for, and that a missing cue
+// plays nothing without disturbing anything.
+#include "ui/cueplayer.h"
+
+#include <QtTest>
+
+using namespace dovik;
+
+class TestCuePlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cueFile_data();
+    void cueFile();
+    void missingFolderPlaysNothing();
+};
+
+void TestCuePlayer::cueFile_data()
+{
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Popen") << "\\snd\\Popen.wav" << "/opt/dovik/snd/Popen.wav";
+    QTest::newRow("capitals kept") << "\\snd\\Sdown.wav" << "/opt/dovik/snd/Sdown.wav";
+    QTest::newRow("no separator added") << "snd\\S1.wav" << "/opt/doviksnd/S1.wav";
+}
+
+void TestCuePlayer::cueFile()
+{
+    QFETCH(QString, cue);
+    QFETCH(QString, file);
+    CuePlayer cues("/opt/dovik");
+    QCOMPARE(cues.CueFile(cue), file);
+}
+
+void TestCuePlayer::missingFolderPlaysNothing()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    CuePlayer cues(empty.path());
+    QCOMPARE(cues.CueTexts().size(), 10);
+    for (const QString &cue : cues.CueTexts()) {
+        cues.PlayCue(cue);
+        QCOMPARE(cues.LastCue(), cue);
+    }
+    cues.PlayCue("\\snd\\Nothing.wav");
+    cues.StopAll();
+}
+
+QTEST_MAIN(TestCuePlayer)
+#include "tst_cueplayer.moc"

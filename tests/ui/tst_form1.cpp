@@ -1,0 +1,512 @@
+// The main window: its menus, the About box, the pause, and whole turns driven
+// through the board with a scripted cave, as far as the record file and the end
+// of the program.
+#include "ui/form1.h"
+
+#include "cavescript.h"
+#include "scores/highscorefile.h"
+#include "scriptedrandom.h"
+#include "ui/boardpicture.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace dovik;
+
+namespace {
+
+// Runs one handler for each modal window that comes up, in order of appearance.
+class ModalScript : public QObject {
+public:
+    void Add(std::function<void(QWidget *)> handler)
+    {
+        handlers_.append(std::move(handler));
+        if (!timer_.isActive()) {
+            connect(&timer_, &QTimer::timeout, this, &ModalScript::Check, Qt::UniqueConnection);
+            timer_.start(5);
+        }
+    }
+    bool done() const { return handlers_.isEmpty(); }
+
+private:
+    void Check()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled_ || !modal->isVisible() || handlers_.isEmpty())
+            return;
+        handled_ = modal;
+        const auto handler = handlers_.takeFirst();
+        if (handlers_.isEmpty())
+            timer_.stop();
+        handler(modal);
+    }
+
+    QList<std::function<void(QWidget *)>> handlers_;
+    QPointer<QWidget> handled_;
+    QTimer timer_;
+};
+
+QPoint PanelCentre(int index)
+{
+    return {index % 20 * 15 + 7, index / 20 * 15 + 7};
+}
+
+} // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsAFreshNomalGame();
+    void menus();
+    void levelCheckMarkFollowsTheLevel_data();
+    void levelCheckMarkFollowsTheLevel();
+    void aboutBox();
+    void highScoreShowsTheTable();
+
+    void pauseBlocksUntilTimer1Ticks();
+    void tickOutsideAPauseChangesNothing();
+
+    void coinTurn();
+    void nothingStartsDuringATurn();
+    void faceUpPanelStartsNothing();
+    void wonGameWithNewRecord_data();
+    void wonGameWithNewRecord();
+    void lostGameStopsTheBoardUntilNewGame();
+
+    void closingDuringABattleEndsTheTurnAtOnce();
+    void closingDuringTheNameDialogSavesNothing();
+
+private:
+    void Start(const CaveScript &cave, double pauseScale = 0.001);
+    void Click(int panel);
+    QString Label(const QString &name) const;
+    QStringList Log() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<Form1> form_;
+};
+
+void TestForm1::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestForm1::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    random_ = std::make_unique<ScriptedRandom>();
+}
+
+void TestForm1::cleanup()
+{
+    if (random_)
+        QCOMPARE(random_->overdrawn(), 0);
+    form_.reset();
+}
+
+void TestForm1::Start(const CaveScript &cave, double pauseScale)
+{
+    cave.AddTo(*random_);
+    form_ = std::make_unique<Form1>(*random_, dir_->filePath("dovik.dat"), pauseScale);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void TestForm1::Click(int panel)
+{
+    QTest::mouseClick(form_->board(), Qt::LeftButton, Qt::NoModifier, PanelCentre(panel));
+}
+
+QString TestForm1::Label(const QString &name) const
+{
+    return form_->centralWidget()->findChild<QLabel *>(name)->text();
+}
+
+QStringList TestForm1::Log() const
+{
+    return {Label("lbl_Msg(0)"), Label("lbl_Msg(1)"), Label("lbl_Msg(2)")};
+}
+
+void TestForm1::startsAFreshNomalGame()
+{
+    Start({});
+    QCOMPARE(form_->state().CaveLevel, qint16(2));
+    QCOMPARE(Label("lbl_S(0)"), QString("Nomal"));
+    QCOMPARE(Log(), QStringList({"ピモ「どこから探そうかな？」", "", ""}));
+    // The record file was made beside the records' path, with the empty records.
+    QVERIFY(QFile::exists(form_->recordFile()));
+    QCOMPARE(form_->state().Records.RecordNames[2], QString("Nothing"));
+    // Every panel face down: the board shows tile 0 everywhere.
+    const Pictures pictures(form_->devicePixelRatioF());
+    const QImage &board = form_->board()->image();
+    const int side = pictures.Tile(0).width();
+    for (int panel : {0, 19, 20, 250, 499})
+        QCOMPARE(board.copy(panel % 20 * side, panel / 20 * side, side, side), pictures.Tile(0));
+    QVERIFY(form_->centralWidget()->findChild<QLabel *>("pic_Pimo(0)")->isVisible());
+}
+
+void TestForm1::menus()
+{
+    Start({});
+    const QList<QAction *> bar = form_->menuBar()->actions();
+    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar[0]->text(), QString("Game(&G)"));
+    QVERIFY(bar[0]->menu());
+    // About is a command on the menu bar itself.
+    QCOMPARE(bar[1]->text(), QString("About(&A)"));
+    QVERIFY(!bar[1]->menu());
+
+    const QList<QAction *> game = bar[0]->menu()->actions();
+    QCOMPARE(game.size(), 5);
+    QCOMPARE(game[0]->text(), QString("New Game(&N)"));
+    QCOMPARE(game[0]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(game[1]->text(), QString("Level(&L)"));
+    QCOMPARE(game[2]->text(), QString("High Score(&H)"));
+    QVERIFY(game[3]->isSeparator());
+    QCOMPARE(game[4]->text(), QString("End(&X)"));
+
+    QVERIFY(game[1]->menu());
+    const QList<QAction *> levels = game[1]->menu()->actions();
+    QCOMPARE(levels.size(), 3);
+    QCOMPARE(levels[0]->text(), QString("Easy"));
+    QCOMPARE(levels[1]->text(), QString("Nomal"));
+    QCOMPARE(levels[2]->text(), QString("Hard"));
+    QVERIFY(!levels[0]->isChecked() && levels[1]->isChecked() && !levels[2]->isChecked());
+    for (QAction *action : game + levels + bar)
+        QVERIFY(action->isEnabled() && action->isVisible());
+}
+
+void TestForm1::levelCheckMarkFollowsTheLevel_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Easy") << 1 << "Easy";
+    QTest::newRow("Nomal") << 2 << "Nomal";
+    QTest::newRow("Hard") << 3 << "Hard";
+}
+
+void TestForm1::levelCheckMarkFollowsTheLevel()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    Start({});
+    // Nomal's draws serve any level: each names a free panel, and Easy and Hard
+    // place fewer.
+    CaveScript().AddTo(*random_);
+    auto *level = form_->findChild<QAction *>(QString("mlevel(%1)").arg(index));
+    QVERIFY(level);
+    level->trigger();
+    QCOMPARE(form_->state().CaveLevel, qint16(index));
+    QCOMPARE(Label("lbl_S(0)"), name);
+    for (int other = 1; other <= 3; ++other)
+        QCOMPARE(form_->findChild<QAction *>(QString("mlevel(%1)").arg(other))->isChecked(),
+                 other == index);
+}
+
+void TestForm1::aboutBox()
+{
+    Start({});
+    ModalScript modal;
+    QString text, title;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    modal.Add([&](QWidget *window) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        QVERIFY(box);
+        text = box->text();
+        title = box->windowTitle();
+        buttons = box->standardButtons();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    form_->findChild<QAction *>("mabout")->trigger();
+    QVERIFY(modal.done());
+    QCOMPARE(text, QString("Dovik Ver.1.10"));
+    QCOMPARE(title, QString("ﾊﾞｰｼﾞｮﾝ情報"));
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+}
+
+void TestForm1::highScoreShowsTheTable()
+{
+    Start({});
+    form_->state().Records.RecordNames[3] = "ピモ";
+    form_->state().Records.RecordPoints[3] = -5;
+    ModalScript modal;
+    QStringList shown;
+    modal.Add([&](QWidget *window) {
+        QCOMPARE(window->windowTitle(), QString("High Score"));
+        shown << window->findChild<QLabel *>("lbl_N(2)")->text()
+              << window->findChild<QLabel *>("lbl_P(2)")->text();
+        window->findChild<QPushButton *>("Command1")->click();
+    });
+    form_->findChild<QAction *>("mhs")->trigger();
+    QVERIFY(modal.done());
+    QCOMPARE(shown, QStringList({"ピモ", "-5"}));
+}
+
+void TestForm1::pauseBlocksUntilTimer1Ticks()
+{
+    Start({}, 1.0);
+    // A polling wait never lets the event dispatcher block; a blocking one
+    // blocks and wakes only a few times in 50 ms of an idle program.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    int blocked = 0, woken = 0;
+    bool dispatched = false;
+    const auto c1 = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocked; });
+    const auto c2 = connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++woken; });
+    QTimer::singleShot(0, this, [&] { dispatched = true; });
+    form_->Pause(50);
+    disconnect(c1);
+    disconnect(c2);
+    QVERIFY(dispatched);
+    QVERIFY(blocked >= 1);
+    QVERIFY2(woken < 100, qPrintable(QString::number(woken)));
+}
+
+void TestForm1::tickOutsideAPauseChangesNothing()
+{
+    Start({});
+    const QStringList log = Log();
+    form_->Timer1_Timer();
+    QCOMPARE(Log(), log);
+    bool dispatched = false;
+    QTimer::singleShot(0, this, [&] { dispatched = true; });
+    form_->Pause(500);
+    QVERIFY(dispatched);
+}
+
+void TestForm1::coinTurn()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+
+    bool disabledDuringTurn = false;
+    QTimer::singleShot(0, this, [&] {
+        disabledDuringTurn = !form_->centralWidget()->isEnabled() && !form_->menuBar()->isEnabled();
+    });
+    Click(0);
+    QVERIFY(disabledDuringTurn);
+
+    const Pictures pictures(form_->devicePixelRatioF());
+    const QImage coin = pictures.Tile(2);
+    QCOMPARE(form_->board()->image().copy(QRect(QPoint(0, 0), coin.size())), coin);
+    // What is on the screen is painted from that image.
+    const QImage painted = form_->board()->grab(QRect(0, 0, 15, 15)).toImage();
+    QCOMPARE(painted.convertToFormat(QImage::Format_RGB32), coin);
+
+    QCOMPARE(Label("lbl_S(1)"), QString("1"));
+    QCOMPARE(Label("lbl_S(2)"), QString("1"));
+    QCOMPARE(Label("lbl_S(6)"), QString("690"));
+    QCOMPARE(Log(), QStringList({"ピモ「何か落ちてるぞ・・金貨だ！」", "金貨を見つけた！",
+                                 "ピモ「反応なし・・この近くには埋まってないみたいだな」"}));
+    QVERIFY(form_->centralWidget()->isEnabled());
+    QVERIFY(form_->menuBar()->isEnabled());
+    QVERIFY(form_->board()->isEnabled());
+}
+
+void TestForm1::nothingStartsDuringATurn()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0, 1};
+    Start(cave);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+
+    // Inside the coin's pause: a click on another panel and F5.
+    QTimer::singleShot(0, this, [&] {
+        Click(1);
+        QTest::keyClick(form_.get(), Qt::Key_F5);
+    });
+    Click(0);
+    QCOMPARE(form_->state().PanelTurned[1], qint16(0));
+    QCOMPARE(form_->state().PanelTurned[0], qint16(1)); // no new game
+    QCOMPARE(Label("lbl_S(2)"), QString("1"));
+
+    // Once the turn is over both work again: F5 starts a new game.
+    cave.AddTo(*random_);
+    QTest::keyClick(form_.get(), Qt::Key_F5);
+    QCOMPARE(form_->state().PanelTurned[0], qint16(0));
+    QCOMPARE(Label("lbl_S(2)"), QString("0"));
+}
+
+void TestForm1::faceUpPanelStartsNothing()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    Click(0);
+    const QStringList log = Log();
+    const QImage board = form_->board()->image().copy();
+    Click(0);
+    QTest::mouseClick(form_->board(), Qt::RightButton, Qt::NoModifier, QPoint(14, 14));
+    QCOMPARE(Log(), log);
+    QCOMPARE(Label("lbl_S(1)"), QString("1"));
+    QCOMPARE(Label("lbl_S(2)"), QString("1"));
+    QCOMPARE(form_->board()->image(), board);
+    QVERIFY(form_->centralWidget()->isEnabled());
+}
+
+void TestForm1::wonGameWithNewRecord_data()
+{
+    QTest::addColumn<bool>("saveFails");
+    QTest::newRow("saved") << false;
+    QTest::newRow("save fails") << true;
+}
+
+void TestForm1::wonGameWithNewRecord()
+{
+    QFETCH(bool, saveFails);
+    CaveScript cave;
+    cave.treasure = 100;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    Click(0); // 690 points, no sensor reading: the treasure is 5 rows down
+
+    const QString path = form_->recordFile();
+    if (saveFails) {
+        // A folder where the file should be: it can be neither replaced nor removed.
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path + "/in the way"));
+    }
+
+    ModalScript modal;
+    QString caption;
+    modal.Add([&](QWidget *window) {
+        QCOMPARE(window->windowTitle(), QString("Congratulations!"));
+        caption = window->findChild<QLabel *>("Label1")->text();
+        auto *name = window->findChild<QLineEdit *>("Text1");
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClicks(name, "Pimo");
+        QTest::keyClick(name, Qt::Key_Return); // OK is the default button
+    });
+    QString failure;
+    if (saveFails)
+        modal.Add([&](QWidget *window) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            QVERIFY(box);
+            failure = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+
+    Click(100);
+    QVERIFY(modal.done());
+    QCOMPARE(caption, QString("Nomalのハイスコアです"));
+    QCOMPARE(form_->state().Records.RecordNames[2], QString("Pimo"));
+    QCOMPARE(form_->state().Records.RecordPoints[2], qint16(690));
+
+    if (saveFails) {
+        QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
+    } else {
+        RecordTable file;
+        QVERIFY(!LoadHighScores(file, path));
+        QCOMPARE(file.RecordNames[2], QString("Pimo"));
+        QCOMPARE(file.RecordPoints[2], qint16(690));
+        QCOMPARE(file.RecordNames[1], QString("Nothing"));
+    }
+
+    // The game is over: the treasure stays in view, the menus work, the board takes no click.
+    QVERIFY(form_->centralWidget()->findChild<QLabel *>("pic_T")->isVisible());
+    QVERIFY(form_->menuBar()->isEnabled());
+    QVERIFY(!form_->board()->isEnabled());
+    Click(1);
+    QCOMPARE(form_->state().PanelTurned[1], qint16(0));
+}
+
+void TestForm1::lostGameStopsTheBoardUntilNewGame()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelMonster1] = {1};
+    Start(cave);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_->state().Stamina = 1;
+    random_->AddChoice(5, 10); // the monster hits: 1 - 15
+
+    Click(1);
+    QCOMPARE(Label("lbl_S(3)"), QString("-14"));
+    QCOMPARE(Log().mid(1), QStringList({"ピモ「もうヘトヘト・・今日は帰ろう」", "トレジャーハントは失敗した"}));
+    QVERIFY(!form_->centralWidget()->findChild<QLabel *>("pic_Mons1(0)")->isVisible());
+    QVERIFY(!form_->board()->isEnabled());
+    Click(2);
+    QCOMPARE(form_->state().PanelTurned[2], qint16(0));
+
+    cave.AddTo(*random_);
+    QTest::keyClick(form_.get(), Qt::Key_F5);
+    QVERIFY(form_->board()->isEnabled());
+    QCOMPARE(Label("lbl_S(3)"), QString("100"));
+    Click(2);
+    QCOMPARE(form_->state().PanelTurned[2], qint16(1));
+}
+
+void TestForm1::closingDuringABattleEndsTheTurnAtOnce()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelMonster1] = {1};
+    // Pauses of minutes: the turn can only end soon if closing cuts them short.
+    Start(cave, 1000.0);
+    random_->AddChoice(5, 10);
+    random_->AddChoice(5, 10);
+    QSignalSpy ending(form_.get(), &Form1::programEnding);
+
+    QTimer::singleShot(0, this, [&] { form_->close(); });
+    Click(1);
+    QCOMPARE(ending.count(), 1);
+    QVERIFY(form_->isClosing());
+    QVERIFY(!form_->isVisible());
+    // Whatever the turn still does, pauses return at once.
+    form_->Pause(32767);
+}
+
+void TestForm1::closingDuringTheNameDialogSavesNothing()
+{
+    CaveScript cave;
+    cave.treasure = 100;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    Click(0);
+    QSignalSpy ending(form_.get(), &Form1::programEnding);
+
+    ModalScript modal;
+    modal.Add([&](QWidget *window) {
+        QTest::keyClicks(window->findChild<QLineEdit *>("Text1"), "half typed");
+        form_->close();
+    });
+    Click(100);
+    QVERIFY(modal.done());
+    QCOMPARE(ending.count(), 1);
+    QCOMPARE(form_->state().Records.RecordNames[2], QString("Nothing"));
+    RecordTable file;
+    QVERIFY(!LoadHighScores(file, form_->recordFile()));
+    QCOMPARE(file.RecordNames[2], QString("Nothing"));
+    QCOMPARE(file.RecordPoints[2], qint16(0));
+}
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

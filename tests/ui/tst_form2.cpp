@@ -1,0 +1,130 @@
+// The new-record dialog: OK follows the name box, the name goes into the
+// level's record, and nothing but OK ends the dialog.
+#include "scores/form2.h"
+
+#include "scores/highscorefile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace dovik;
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void opensWithEmptyNameAndOkDisabled();
+    void okFollowsTheText_data();
+    void okFollowsTheText();
+    void okStoresTheNameForTheTagsLevel_data();
+    void okStoresTheNameForTheTagsLevel();
+    void escAndCloseRequestLeaveItOpen();
+};
+
+namespace {
+
+struct Shown {
+    RecordTable records;
+    Form2 dialog{records};
+    QLineEdit *text = dialog.findChild<QLineEdit *>("Text1");
+    QPushButton *ok = dialog.findChild<QPushButton *>("Command1");
+
+    Shown()
+    {
+        for (int level = 1; level <= 3; ++level) {
+            records.RecordNames[level] = "Holder";
+            records.RecordPoints[level] = qint16(100 * level);
+        }
+        dialog.setLabel1Caption("Hardのハイスコアです");
+        dialog.setTag("3");
+        dialog.show();
+    }
+};
+
+} // namespace
+
+void TestForm2::opensWithEmptyNameAndOkDisabled()
+{
+    Shown shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.dialog));
+    QCOMPARE(shown.dialog.findChild<QLabel *>("Label1")->text(), QString("Hardのハイスコアです"));
+    QCOMPARE(shown.dialog.findChild<QLabel *>("Label2")->text(), QString("名前:"));
+    QVERIFY(shown.text->text().isEmpty());
+    QVERIFY(!shown.ok->isEnabled());
+    QCOMPARE(shown.ok->text(), QString("OK"));
+    QVERIFY(shown.ok->isDefault());
+    QCOMPARE(QApplication::focusWidget(), shown.text);
+    QCOMPARE(shown.text->nextInFocusChain(), shown.ok);
+}
+
+void TestForm2::okFollowsTheText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("erased");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("one character") << "a" << 0 << true;
+    QTest::newRow("only spaces") << "   " << 0 << true;
+    QTest::newRow("typed and erased") << "ab" << 2 << false;
+    QTest::newRow("partly erased") << "ab" << 1 << true;
+}
+
+void TestForm2::okFollowsTheText()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, erased);
+    QFETCH(bool, enabled);
+    Shown shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.dialog));
+    QTest::keyClicks(shown.text, typed);
+    for (int i = 0; i < erased; ++i)
+        QTest::keyClick(shown.text, Qt::Key_Backspace);
+    QCOMPARE(shown.ok->isEnabled(), enabled);
+    // Enter presses OK only while it is enabled.
+    QTest::keyClick(shown.text, Qt::Key_Return);
+    QCOMPARE(shown.dialog.isVisible(), !enabled);
+}
+
+void TestForm2::okStoresTheNameForTheTagsLevel_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Easy") << "1" << "ピモ";
+    QTest::newRow("Nomal, spaces kept") << "2" << "  ピモ  ";
+    QTest::newRow("Hard, a line break pasted in") << "3" << "two\nlines";
+}
+
+void TestForm2::okStoresTheNameForTheTagsLevel()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, name);
+    Shown shown;
+    shown.dialog.setTag(tag);
+    shown.text->setText(name);
+    QTest::mouseClick(shown.ok, Qt::LeftButton);
+
+    QVERIFY(!shown.dialog.isVisible());
+    QCOMPARE(shown.dialog.result(), int(QDialog::Accepted));
+    const int level = tag.toInt();
+    for (int other = 1; other <= 3; ++other) {
+        QCOMPARE(shown.records.RecordNames[other],
+                 other == level ? StorableName(shown.text->text()) : QString("Holder"));
+        QCOMPARE(shown.records.RecordPoints[other], qint16(100 * other));
+    }
+    QVERIFY(!shown.records.RecordNames[level].contains('\n'));
+}
+
+void TestForm2::escAndCloseRequestLeaveItOpen()
+{
+    Shown shown;
+    QVERIFY(QTest::qWaitForWindowActive(&shown.dialog));
+    QTest::keyClick(shown.text, Qt::Key_Escape);
+    QVERIFY(shown.dialog.isVisible());
+    QVERIFY(!shown.dialog.close());
+    QVERIFY(shown.dialog.isVisible());
+    QCOMPARE(shown.records.RecordNames[3], QString("Holder"));
+}
+
+QTEST_MAIN(TestForm2)
+#include "tst_form2.moc"

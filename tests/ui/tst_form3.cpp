@@ -1,0 +1,142 @@
+// The record table dialog: what it shows, OK, and RESET with the record file.
+#include "scores/form3.h"
+
+#include "scores/highscorefile.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace dovik;
+
+class TestForm3 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void showsTheTable_data();
+    void showsTheTable();
+    void okClosesAndChangesNothing();
+    void resetEmptiesTableAndFileAndCloses();
+    void resetFailureNamesTheFile();
+
+private:
+    QString Text(const Form3 &dialog, const QString &name) const
+    {
+        return dialog.findChild<QLabel *>(name)->text();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString path_;
+    RecordTable records_;
+};
+
+void TestForm3::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestForm3::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    path_ = dir_->filePath("dovik.dat");
+    records_.RecordNames = {"", "ピモ", "Nothing", "  spaced"};
+    records_.RecordPoints = {0, 1230, 0, -5};
+    QVERIFY(!SaveHighScores(records_, path_));
+}
+
+void TestForm3::showsTheTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("points");
+    QTest::newRow("Easy") << 0 << "ピモ" << "1230";
+    QTest::newRow("Nomal") << 1 << "Nothing" << "0";
+    QTest::newRow("Hard, negative") << 2 << "  spaced" << "-5";
+}
+
+void TestForm3::showsTheTable()
+{
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, points);
+    Form3 dialog(records_, path_);
+    QCOMPARE(Text(dialog, QString("lbl_N(%1)").arg(row)), name);
+    QCOMPARE(Text(dialog, QString("lbl_P(%1)").arg(row)), points);
+    const auto *score = dialog.findChild<QLabel *>(QString("lbl_P(%1)").arg(row));
+    QCOMPARE(int(score->alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignRight));
+    QCOMPARE(Text(dialog, "Label1"), QString("Easy:"));
+    QCOMPARE(Text(dialog, "Label2"), QString("Nomal:"));
+    QCOMPARE(Text(dialog, "Label3"), QString("Hard:"));
+    QCOMPARE(Text(dialog, "Label4"), QString("名前"));
+    QCOMPARE(Text(dialog, "Label5"), QString("スコア"));
+}
+
+void TestForm3::okClosesAndChangesNothing()
+{
+    Form3 dialog(records_, path_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *ok = dialog.findChild<QPushButton *>("Command1");
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->nextInFocusChain(), dialog.findChild<QPushButton *>("Command2"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(records_.RecordPoints[1], qint16(1230));
+    RecordTable file;
+    QVERIFY(!LoadHighScores(file, path_));
+    QCOMPARE(file.RecordNames[1], QString("ピモ"));
+}
+
+void TestForm3::resetEmptiesTableAndFileAndCloses()
+{
+    Form3 dialog(records_, path_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(dialog.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    RecordTable file;
+    QVERIFY(!LoadHighScores(file, path_));
+    for (int level = 1; level <= 3; ++level) {
+        QCOMPARE(records_.RecordNames[level], QString("Nothing"));
+        QCOMPARE(records_.RecordPoints[level], qint16(0));
+        QCOMPARE(file.RecordNames[level], QString("Nothing"));
+        QCOMPARE(file.RecordPoints[level], qint16(0));
+    }
+    // The next opening shows the empty records.
+    Form3 again(records_, path_);
+    QCOMPARE(Text(again, "lbl_N(0)"), QString("Nothing"));
+    QCOMPARE(Text(again, "lbl_P(2)"), QString("0"));
+}
+
+void TestForm3::resetFailureNamesTheFile()
+{
+    // A folder where the file should be cannot be removed.
+    QVERIFY(QFile::remove(path_));
+    QVERIFY(QDir().mkpath(path_ + "/in the way"));
+    Form3 dialog(records_, path_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QString shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    poll.start(5);
+    QTest::mouseClick(dialog.findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(path_)), qPrintable(shown));
+    QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(TestForm3)
+#include "tst_form3.moc"
