@@ -5,10 +5,10 @@
 #include "scores/highscorefile.h"
 #include "scores/japanesefont.h"
 #include "ui/boardpicture.h"
+#include "ui/picturebox.h"
 #include "ui/version.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -88,10 +88,11 @@ QLabel *MakeSunkenBox(QWidget *parent, const QString &name, const QRect &geometr
     return box;
 }
 
-QLabel *MakePictureBox(QWidget *parent, const QString &name, const QRect &geometry)
+PictureBox *MakePictureBox(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    QLabel *box = MakeLabel(parent, name, geometry);
-    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *box = new PictureBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
     box->hide();
     return box;
 }
@@ -207,14 +208,12 @@ void Form1::BuildMenus()
 
     QMenu *mlevels = mgame->addMenu(QStringLiteral("Level(&L)"));
     mlevels->setObjectName(QStringLiteral("mlevels"));
-    auto *levels = new QActionGroup(this);
     const char *names[] = {nullptr, "Easy", "Nomal", "Hard"};
     for (qint16 index = 1; index <= 3; ++index) {
         mlevel[index] = mlevels->addAction(QLatin1String(names[index]), this,
                                            [this, index] { mlevel_Click(index); });
         mlevel[index]->setObjectName(QStringLiteral("mlevel(%1)").arg(index));
         mlevel[index]->setCheckable(true);
-        levels->addAction(mlevel[index]);
     }
     mlevel[2]->setChecked(true);
 
@@ -277,10 +276,10 @@ void Form1::mnew_Click()
 void Form1::mlevel_Click(qint16 index)
 {
     game_->mlevel_Click(index);
-    // The check mark follows the level in play.
-    const qint16 level = state_.CaveLevel;
-    if (level >= 1 && level <= 3)
-        mlevel[level]->setChecked(true);
+    // The check mark follows the level in play (choosing an item also toggles
+    // its own mark, so every item is set).
+    for (int level = 1; level <= 3; ++level)
+        mlevel[level]->setChecked(level == state_.CaveLevel);
 }
 
 void Form1::mhs_Click()

@@ -22,6 +22,7 @@ class QMenu;
 namespace dovik {
 
 class BoardPicture;
+class PictureBox;
 
 // The main window: the board, the status figures, the message log and the stage,
 // the menu bar, the pause and the sound cues. The game's rules reach it only
@@ -106,9 +107,9 @@ private:
     BoardPicture *pic_Main = nullptr;
     std::array<QLabel *, 7> lbl_S{};
     std::array<QLabel *, 3> lbl_Msg{};
-    QLabel *pic_Pimo = nullptr;               // pic_Pimo(0)
-    std::array<QLabel *, 4> pic_Mons{};      // pic_Mons1(0) .. pic_Mons3(0) at 1..3
-    QLabel *pic_T = nullptr;
+    PictureBox *pic_Pimo = nullptr;          // pic_Pimo(0)
+    std::array<PictureBox *, 4> pic_Mons{};  // pic_Mons1(0) .. pic_Mons3(0) at 1..3
+    PictureBox *pic_T = nullptr;
 
     QAction *mnew = nullptr;
     std::array<QAction *, 4> mlevel{};       // 1..3

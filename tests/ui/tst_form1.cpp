@@ -162,7 +162,7 @@ void TestForm1::startsAFreshNomalGame()
     const int side = pictures.Tile(0).width();
     for (int panel : {0, 19, 20, 250, 499})
         QCOMPARE(board.copy(panel % 20 * side, panel / 20 * side, side, side), pictures.Tile(0));
-    QVERIFY(form_->centralWidget()->findChild<QLabel *>("pic_Pimo(0)")->isVisible());
+    QVERIFY(form_->centralWidget()->findChild<QWidget *>("pic_Pimo(0)")->isVisible());
 }
 
 void TestForm1::menus()
@@ -303,14 +303,19 @@ void TestForm1::coinTurn()
     cave.placed[PanelCoin] = {0};
     Start(cave);
 
+    const Pictures pictures(form_->devicePixelRatioF());
     bool disabledDuringTurn = false;
+    QImage portraitDuringTurn;
     QTimer::singleShot(0, this, [&] {
         disabledDuringTurn = !form_->centralWidget()->isEnabled() && !form_->menuBar()->isEnabled();
+        portraitDuringTurn = form_->centralWidget()->findChild<QWidget *>("pic_Pimo(0)")->grab().toImage();
     });
     Click(0);
     QVERIFY(disabledDuringTurn);
+    // The disabled window shows its pictures unchanged: portrait 3 for the coin.
+    QCOMPARE(portraitDuringTurn.convertToFormat(QImage::Format_RGB32),
+             pictures.Portrait(3).toImage().convertToFormat(QImage::Format_RGB32));
 
-    const Pictures pictures(form_->devicePixelRatioF());
     const QImage coin = pictures.Tile(2);
     QCOMPARE(form_->board()->image().copy(QRect(QPoint(0, 0), coin.size())), coin);
     // What is on the screen is painted from that image.
@@ -430,7 +435,7 @@ void TestForm1::wonGameWithNewRecord()
     }
 
     // The game is over: the treasure stays in view, the menus work, the board takes no click.
-    QVERIFY(form_->centralWidget()->findChild<QLabel *>("pic_T")->isVisible());
+    QVERIFY(form_->centralWidget()->findChild<QWidget *>("pic_T")->isVisible());
     QVERIFY(form_->menuBar()->isEnabled());
     QVERIFY(!form_->board()->isEnabled());
     Click(1);
@@ -451,7 +456,7 @@ void TestForm1::lostGameStopsTheBoardUntilNewGame()
     Click(1);
     QCOMPARE(Label("lbl_S(3)"), QString("-14"));
     QCOMPARE(Log().mid(1), QStringList({"ピモ「もうヘトヘト・・今日は帰ろう」", "トレジャーハントは失敗した"}));
-    QVERIFY(!form_->centralWidget()->findChild<QLabel *>("pic_Mons1(0)")->isVisible());
+    QVERIFY(!form_->centralWidget()->findChild<QWidget *>("pic_Mons1(0)")->isVisible());
     QVERIFY(!form_->board()->isEnabled());
     Click(2);
     QCOMPARE(form_->state().PanelTurned[2], qint16(0));
