@@ -51,6 +51,7 @@ export DISPLAY=:$(head -n1 "$work/display")
 # The program runs from a folder of its own, so its record file lands there and
 # not beside the built program; it has no snd folder, so every cue is missing.
 mkdir -p "$work/game" "$work/home"
+chmod 700 "$work/home"
 cp "$dovik" "$work/game/dovik"
 
 shot() { import -window root "$work/shot.png" || fail "no screenshot"; }

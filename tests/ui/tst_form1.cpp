@@ -405,8 +405,9 @@ void TestForm1::wonGameWithNewRecord()
         QCOMPARE(window->windowTitle(), QString("Congratulations!"));
         caption = window->findChild<QLabel *>("Label1")->text();
         auto *name = window->findChild<QLineEdit *>("Text1");
-        QCOMPARE(QApplication::focusWidget(), name);
         QTest::keyClicks(name, "Pimo");
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), name);
         QTest::keyClick(name, Qt::Key_Return); // OK is the default button
     });
     QString failure;
