@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program in a real X window under Xvfb: the first view as drawn,
 # a panel turned by a mouse click, a click during a turn that starts nothing,
-# and the program ending with code 0 when its window is closed during a turn
+# and the program ending with code 0 when its window is closed during a battle
 # (WM_DELETE_WINDOW, as a close button sends it) or when the system asks it to
 # end (SIGTERM).
 # Usage: realwindow.sh DOVIK SENDCLOSE. Exit code 77 (skipped) only when Xvfb is
@@ -86,13 +86,14 @@ start_game() {
     done
 }
 
-# Turns panels one by one until one starts a long turn (a monster, an event or
-# the treasure: two seconds or more) and leaves it running. Clicks that land
-# while a short turn still runs are dropped, so each click is repeated until
-# its panel turns.
+# Turns panels one by one until one starts a battle (three seconds and more)
+# and leaves it running. Clicks that land while a shorter turn still runs are
+# dropped, so each click is repeated until its panel turns. The treasure ends
+# the game and may ask for a name, so a game that finds it is ended and
+# another one started.
 long_turn() {
     local p=0
-    for _ in $(seq 120); do
+    for _ in $(seq 150); do
         while ((p < 500)) && ! covered "$p"; do p=$((p + 1)); done
         ((p < 500)) || fail "no covered panel left"
         click "$p"
@@ -103,13 +104,20 @@ long_turn() {
             ((tries % 5 == 0)) && click "$p"
             sleep 0.1
         done
-        if shows "$p" '#FF0000' || shows "$p" '#00FF00' || shows "$p" '#FF0080'; then
+        if shows "$p" '#FF0000'; then
             running=$p
             return
         fi
+        if shows "$p" '#FF0080'; then
+            kill -TERM "$game"
+            await_exit "SIGTERM after the treasure was found"
+            start_game
+            p=0
+            continue
+        fi
         p=$((p + 1))
     done
-    fail "no monster, event or treasure in 120 panels"
+    fail "no monster in 150 panels"
 }
 
 await_exit() {

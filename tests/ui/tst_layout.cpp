@@ -28,6 +28,7 @@ private slots:
     void labelLooks_data();
     void labelLooks();
     void stacking();
+    void messageLineClipsAndNeverGrows();
     void facesAreJapaneseGothic();
 
 private:
@@ -243,6 +244,19 @@ void TestLayout::stacking()
     form1_->SetMonsterVisible(3, true);
     QCOMPARE(client->childAt(340, 200)->objectName(), QString("pic_Mons3(0)"));
     form1_->SetMonsterVisible(3, false);
+}
+
+void TestLayout::messageLineClipsAndNeverGrows()
+{
+    auto *line = form1_->centralWidget()->findChild<QLabel *>("lbl_Msg(1)");
+    const QString text = QString("ピモ「反応なし・・この近くには埋まってないみたいだな」").repeated(3);
+    QVERIFY(line->fontMetrics().horizontalAdvance(text) > line->width());
+    form1_->SetMessageLine(1, text);
+    QCOMPARE(line->text(), text);
+    QCOMPARE(line->geometry(), QRect(305, 112, 310, 17));
+    QVERIFY(!line->wordWrap());
+    // The face fits the 17 px line.
+    QVERIFY(line->fontMetrics().height() <= 17);
 }
 
 void TestLayout::facesAreJapaneseGothic()
