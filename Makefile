@@ -7,12 +7,13 @@ JOBS ?= $(shell nproc)
 
 # Build: compiler, CMake, Qt 6 (core, widgets, svg, multimedia, test).
 # Run and test: a Japanese Gothic font, the X platform plugin, Xvfb, xdotool
-# and ImageMagick for the real-window test, sox for checking the sound cues.
+# and ImageMagick for the real-window test (with Xlib for its close helper),
+# sox for checking the sound cues.
 PACKAGES := g++ cmake make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
 	libqt6multimedia6 qt6-qpa-plugins \
 	fonts-ipafont-gothic fontconfig \
-	xvfb xauth xdotool x11-utils imagemagick sox
+	xvfb xauth xdotool x11-utils libx11-dev imagemagick sox
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
