@@ -1,7 +1,7 @@
 #include "game/game.h"
 #include "game/leveltable.h"
 #include "recordingwindow.h"
-#include "scriptedrandom.h"
+#include "tests/common/scriptedrandom.h"
 #include "seededrandom.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "recordingwindow.h"
-#include "scriptedrandom.h"
+#include "tests/common/scriptedrandom.h"
 #include "seededrandom.h"
 
 #include <QTest>

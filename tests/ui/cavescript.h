@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/gamestate.h"
-#include "scriptedrandom.h"
+#include "tests/common/scriptedrandom.h"
 
 #include <QList>
 

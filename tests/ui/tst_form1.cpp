@@ -5,7 +5,7 @@
 
 #include "cavescript.h"
 #include "scores/highscorefile.h"
-#include "scriptedrandom.h"
+#include "tests/common/scriptedrandom.h"
 #include "ui/boardpicture.h"
 
 #include <QAbstractEventDispatcher>

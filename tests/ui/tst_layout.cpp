@@ -4,7 +4,8 @@
 #include "scores/form3.h"
 #include "scores/japanesefont.h"
 #include "ui/form1.h"
-#include "scriptedrandom.h"
+#include "cavescript.h"
+#include "tests/common/scriptedrandom.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -46,6 +47,7 @@ void TestLayout::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir_.isValid());
+    CaveScript().AddTo(random_);
     form1_ = std::make_unique<Form1>(random_, dir_.filePath("dovik.dat"), 0.0);
     form2_ = std::make_unique<Form2>(records_);
     form3_ = std::make_unique<Form3>(records_, dir_.filePath("dovik.dat"));
