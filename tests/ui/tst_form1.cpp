@@ -10,6 +10,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,33 +30,41 @@ using namespace dovik;
 namespace {
 
 // Runs one handler for each modal window that comes up, in order of appearance.
+// A modal window left open would block the test for good, so one that comes up
+// with no handler left fails the test, and it is closed then, as is the window
+// of a handler that failed.
 class ModalScript : public QObject {
 public:
-    void Add(std::function<void(QWidget *)> handler)
+    ModalScript()
     {
-        handlers_.append(std::move(handler));
-        if (!timer_.isActive()) {
-            connect(&timer_, &QTimer::timeout, this, &ModalScript::Check, Qt::UniqueConnection);
-            timer_.start(5);
-        }
+        connect(&timer_, &QTimer::timeout, this, &ModalScript::Check);
+        timer_.start(5);
     }
+    void Add(std::function<void(QWidget *)> handler) { handlers_.append(std::move(handler)); }
     bool done() const { return handlers_.isEmpty(); }
 
 private:
     void Check()
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled_ || !modal->isVisible() || handlers_.isEmpty())
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || handled_.contains(modal))
             return;
-        handled_ = modal;
-        const auto handler = handlers_.takeFirst();
-        if (handlers_.isEmpty())
-            timer_.stop();
-        handler(modal);
+        handled_.append(modal);
+        if (handlers_.isEmpty()) {
+            QTest::qFail(qPrintable("a modal window came up unexpectedly: " + modal->windowTitle()),
+                         __FILE__, __LINE__);
+        } else {
+            const auto handler = handlers_.takeFirst();
+            handler(modal);
+            if (!QTest::currentTestFailed())
+                return;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal.data()); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
     }
 
     QList<std::function<void(QWidget *)>> handlers_;
-    QPointer<QWidget> handled_;
+    QList<QPointer<QWidget>> handled_;
     QTimer timer_;
 };
 
