@@ -128,9 +128,10 @@ void TestForm1::init()
 
 void TestForm1::cleanup()
 {
+    // The window goes first: its game holds the random source.
+    form_.reset();
     if (random_)
         QCOMPARE(random_->overdrawn(), 0);
-    form_.reset();
 }
 
 void TestForm1::Start(const CaveScript &cave, double pauseScale)
