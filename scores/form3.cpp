@@ -2,6 +2,7 @@
 
 #include "scores/highscorefile.h"
 #include "scores/japanesefont.h"
+#include "scores/rundialog.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -108,7 +109,10 @@ void Form3::Command2_Click()
                             + QDir::toNativeSeparators(failure->path) + QLatin1Char('\n')
                             + failure->reason,
                         QMessageBox::Ok, this);
-        box.exec();
+        // Disabling the dialog itself would disable the box too, its child.
+        Command1->setEnabled(false);
+        Command2->setEnabled(false);
+        RunDialog(box);
     }
     accept();
 }

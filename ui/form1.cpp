@@ -4,6 +4,7 @@
 #include "scores/form3.h"
 #include "scores/highscorefile.h"
 #include "scores/japanesefont.h"
+#include "scores/rundialog.h"
 #include "ui/boardpicture.h"
 #include "ui/picturebox.h"
 #include "ui/version.h"
@@ -285,7 +286,7 @@ void Form1::mlevel_Click(qint16 index)
 void Form1::mhs_Click()
 {
     Form3 dialog(state_.Records, recordFile_, this);
-    dialog.exec();
+    ShowDialog(dialog);
 }
 
 void Form1::mend_Click()
@@ -301,7 +302,7 @@ void Form1::mabout_Click()
                                .arg(VersionRevision);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), prompt,
                     QMessageBox::Ok, this);
-    box.exec();
+    ShowDialog(box);
 }
 
 void Form1::pic_Main_MouseDown(qint16 button, qint16 shift, float x, float y)
@@ -427,10 +428,10 @@ void Form1::ShowNewRecordDialog(const QString &label1Caption, const QString &tag
 {
     if (closing_)
         return;
-    Form2 dialog(state_.Records);
+    Form2 dialog(state_.Records, this);
     dialog.setLabel1Caption(label1Caption);
     dialog.setTag(tag);
-    dialog.exec();
+    ShowDialog(dialog);
 }
 
 void Form1::SaveHighScores()
@@ -448,7 +449,20 @@ void Form1::ShowFileFailure(const QString &what, const QString &path, const QStr
                     what + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)
                         + QLatin1Char('\n') + reason,
                     QMessageBox::Ok, this);
-    box.exec();
+    ShowDialog(box);
+}
+
+void Form1::ShowDialog(QDialog &dialog)
+{
+    if (closing_)
+        return;
+    // The window takes no input while the dialog runs, as during a turn; a
+    // dialog of the winning turn finds it disabled already and leaves it so.
+    const bool wasEnabled = client_->isEnabled();
+    SetWindowEnabled(false);
+    RunDialog(dialog);
+    if (!closing_)
+        SetWindowEnabled(wasEnabled);
 }
 
 } // namespace dovik

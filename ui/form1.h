@@ -19,6 +19,8 @@ class QEventLoop;
 class QLabel;
 class QMenu;
 
+class QDialog;
+
 namespace dovik {
 
 class BoardPicture;
@@ -88,6 +90,8 @@ private:
     void BuildControls();
     void BuildMenus();
     void ShowFileFailure(const QString &what, const QString &path, const QString &reason);
+    // Every dialog of the window runs through here; see RunDialog.
+    void ShowDialog(QDialog &dialog);
     void pic_Main_MouseDown(qint16 button, qint16 shift, float x, float y);
 
     GameState state_;

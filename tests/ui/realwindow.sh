@@ -2,8 +2,8 @@
 # The built program in a real X window under Xvfb: the first view as drawn,
 # a panel turned by a mouse click, a click during a turn that starts nothing,
 # and the program ending with code 0 when its window is closed during a battle
-# (WM_DELETE_WINDOW, as a close button sends it) or when the system asks it to
-# end (SIGTERM).
+# or while a dialog is open (WM_DELETE_WINDOW, as a close button sends it) or
+# when the system asks it to end (SIGTERM).
 # Usage: realwindow.sh DOVIK SENDCLOSE. Exit code 77 (skipped) only when Xvfb is
 # not installed.
 set -u
@@ -161,4 +161,14 @@ long_turn
 kill -TERM "$game"
 await_exit "SIGTERM during the turn of panel $running"
 echo "SIGTERM during the turn of panel $running: exit code 0"
+
+# The close button also ends the program while a dialog is open: About, a
+# command on the menu bar itself.
+start_game
+xdotool mousemove $((left + 85)) $((top - 9)) click 1
+timeout 10 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情報' >/dev/null ||
+    fail "About(&A) showed no version box"
+"$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW"
+await_exit "its window was closed while the About box was open"
+echo "closed while the About box was open: exit code 0"
 echo "PASS"

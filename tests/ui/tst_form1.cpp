@@ -46,8 +46,16 @@ public:
 private:
     void Check()
     {
-        const QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || handled_.contains(modal))
+        // The window's dialogs block nothing, so they are found among the
+        // visible windows rather than as Qt's active modal widget.
+        QPointer<QWidget> modal;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(window) && window->isVisible() && !handled_.contains(window)) {
+                modal = window;
+                break;
+            }
+        }
+        if (!modal)
             return;
         handled_.append(modal);
         if (handlers_.isEmpty()) {

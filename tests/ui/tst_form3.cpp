@@ -127,9 +127,12 @@ void TestForm3::resetFailureNamesTheFile()
     QString shown;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(window);
+            if (box && box->isVisible()) {
+                shown = box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
         }
     });
     poll.start(5);
