@@ -424,7 +424,9 @@ void TestForm1::wonGameWithNewRecord()
         caption = window->findChild<QLabel *>("Label1")->text();
         auto *name = window->findChild<QLineEdit *>("Text1");
         QTest::keyClicks(name, "Pimo");
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        // The dialog belongs to the main window, so it counts as active as soon
+        // as the main window is; wait until it is the active window itself.
+        QTRY_COMPARE(QApplication::activeWindow(), window);
         QCOMPARE(QApplication::focusWidget(), name);
         QTest::keyClick(name, Qt::Key_Return); // OK is the default button
     });
