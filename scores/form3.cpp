@@ -4,7 +4,6 @@
 #include "scores/japanesefont.h"
 #include "scores/rundialog.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -105,9 +104,7 @@ void Form3::Command2_Click()
 {
     if (const auto failure = ResetHighScores(records_, recordFile_)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("High Score"),
-                        QStringLiteral("ハイスコアをリセットできませんでした。\n\n")
-                            + QDir::toNativeSeparators(failure->path) + QLatin1Char('\n')
-                            + failure->reason,
+                        FailureMessage(QStringLiteral("ハイスコアをリセットできませんでした。"), *failure),
                         QMessageBox::Ok, this);
         // Disabling the dialog itself would disable the box too, its child.
         Command1->setEnabled(false);

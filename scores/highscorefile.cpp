@@ -242,4 +242,10 @@ std::optional<FileFailure> ResetHighScores(RecordTable &table, const QString &pa
     return LoadHighScores(table, path);
 }
 
+QString FailureMessage(const QString &what, const FileFailure &failure)
+{
+    return what + QStringLiteral("\n\n") + QDir::toNativeSeparators(failure.path) + QLatin1Char('\n')
+           + failure.reason;
+}
+
 } // namespace dovik

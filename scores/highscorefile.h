@@ -19,6 +19,9 @@ struct FileFailure {
     QString reason; // the system's message
 };
 
+// The text a message box shows for a failure: what went wrong, the file, the reason.
+QString FailureMessage(const QString &what, const FileFailure &failure);
+
 // Where dovik.dat lives: the program's folder when it is writable, otherwise
 // QStandardPaths::AppDataLocation (created when missing). Returns the full file path.
 // Call it once at start-up; the choice holds for the whole run.

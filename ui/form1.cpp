@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QDir>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
@@ -439,15 +438,12 @@ void Form1::SaveHighScores()
     if (closing_)
         return;
     if (const auto failure = dovik::SaveHighScores(state_.Records, recordFile_))
-        ShowFileFailure(QStringLiteral("ハイスコアを保存できませんでした。"), failure->path,
-                        failure->reason);
+        ShowFileFailure(QStringLiteral("ハイスコアを保存できませんでした。"), *failure);
 }
 
-void Form1::ShowFileFailure(const QString &what, const QString &path, const QString &reason)
+void Form1::ShowFileFailure(const QString &what, const FileFailure &failure)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Dovik"),
-                    what + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)
-                        + QLatin1Char('\n') + reason,
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Dovik"), FailureMessage(what, failure),
                     QMessageBox::Ok, this);
     ShowDialog(box);
 }

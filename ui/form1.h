@@ -24,6 +24,7 @@ class QDialog;
 namespace dovik {
 
 class BoardPicture;
+struct FileFailure;
 class PictureBox;
 
 // The main window: the board, the status figures, the message log and the stage,
@@ -89,7 +90,7 @@ private:
     void Form_Unload();
     void BuildControls();
     void BuildMenus();
-    void ShowFileFailure(const QString &what, const QString &path, const QString &reason);
+    void ShowFileFailure(const QString &what, const FileFailure &failure);
     // Every dialog of the window runs through here; see RunDialog.
     void ShowDialog(QDialog &dialog);
     void pic_Main_MouseDown(qint16 button, qint16 shift, float x, float y);
