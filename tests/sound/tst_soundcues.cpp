@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -59,6 +60,31 @@ QByteArray committed(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Loudness over the sounding part, in dBFS: the mean square of 10 ms blocks,
+// leaving out blocks more than 20 dB below the loudest one.
+double gatedLoudness(const QList<qint16> &samples)
+{
+    const qsizetype block = 441;
+    QList<double> blocks;
+    for (qsizetype from = 0; from < samples.size(); from += block) {
+        const qsizetype to = qMin(samples.size(), from + block);
+        double sum = 0.0;
+        for (qsizetype i = from; i < to; ++i)
+            sum += (samples[i] / 32768.0) * (samples[i] / 32768.0);
+        blocks.append(sum / double(to - from));
+    }
+    const double loudest = *std::max_element(blocks.cbegin(), blocks.cend());
+    double sum = 0.0;
+    int kept = 0;
+    for (double b : blocks) {
+        if (10.0 * std::log10(b / loudest) >= -20.0) {
+            sum += b;
+            ++kept;
+        }
+    }
+    return 10.0 * std::log10(sum / kept);
+}
+
 int largest(const QList<qint16> &samples, qsizetype from, qsizetype count)
 {
     int peak = 0;
@@ -81,6 +107,8 @@ private slots:
     void lengthAndPeak();
     void fadedEnds_data() { cues(); }
     void fadedEnds();
+    void balancedLoudness_data() { cues(); }
+    void balancedLoudness();
     void regeneratesIdentically_data() { cues(); }
     void regeneratesIdentically();
 
@@ -166,6 +194,18 @@ void TestSoundCues::fadedEnds()
     const qsizetype oneMs = 44;
     QVERIFY(largest(wave.samples, 0, quarterMs) <= quiet);
     QVERIFY(largest(wave.samples, wave.samples.size() - oneMs, oneMs) <= quiet);
+}
+
+// No cue may stand out from the rest: each lies within 2 dB of one common
+// loudness, so the quietest and the loudest differ by 4 dB at most.
+void TestSoundCues::balancedLoudness()
+{
+    QFETCH(QString, name);
+    const double target = -12.5;
+    const Wave wave = readWave(committed(name));
+    QVERIFY(!wave.samples.isEmpty());
+    const double loudness = gatedLoudness(wave.samples);
+    QVERIFY2(qAbs(loudness - target) <= 2.0, qPrintable(QString::number(loudness) + " dBFS"));
 }
 
 void TestSoundCues::regeneratesIdentically()

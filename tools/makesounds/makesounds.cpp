@@ -7,6 +7,7 @@
 // results are exact everywhere) instead of taken from the C library. The
 // target is compiled without floating-point contraction for the same reason.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,8 +22,11 @@ namespace {
 constexpr double kRate = 44100.0;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kLn2 = 0.69314718055994530942;
-// -2 dBFS, the level every cue is normalised to.
-constexpr double kPeakGain = 0.79432823472428150207;
+// Every cue is brought to one loudness: a mean square of -12.5 dBFS over its
+// sounding part (see loudness()), with its peak between -2.5 and -2 dBFS.
+constexpr double kLoudness = 0.05623413251903490803;   // -12.5 dBFS as a mean square
+constexpr double kPeakCeiling = 0.79432823472428150207; // -2 dBFS
+constexpr double kPeakFloor = 0.74989420933245582730;   // -2.5 dBFS
 
 using Buffer = std::vector<double>;
 
@@ -507,8 +511,81 @@ Buffer sensorDoublePing()
 
 // ---------------------------------------------------------------- output
 
-// Removes any DC, fades both ends so nothing clicks, and normalises the
-// peak to -2 dBFS.
+// The mean square over the sounding part: 10 ms blocks, leaving out every block
+// more than 20 dB below the loudest, as a gated loudness meter does. A long
+// quiet tail then neither lowers a cue's figure nor earns it a boost.
+double loudness(const Buffer &samples)
+{
+    constexpr std::size_t block = 441;
+    std::vector<double> blocks;
+    for (std::size_t from = 0; from < samples.size(); from += block) {
+        const std::size_t to = std::min(samples.size(), from + block);
+        double sum = 0.0;
+        for (std::size_t i = from; i < to; ++i)
+            sum += samples[i] * samples[i];
+        blocks.push_back(sum / double(to - from));
+    }
+    double loudest = 0.0;
+    for (double b : blocks)
+        loudest = std::fmax(loudest, b);
+    double sum = 0.0;
+    int kept = 0;
+    for (double b : blocks) {
+        if (b >= loudest * 0.01) {
+            sum += b;
+            ++kept;
+        }
+    }
+    return kept ? sum / double(kept) : 0.0;
+}
+
+double peakOf(const Buffer &samples)
+{
+    double peak = 0.0;
+    for (double s : samples)
+        peak = std::fmax(peak, std::fabs(s));
+    return peak;
+}
+
+void scale(Buffer &samples, double gain)
+{
+    for (double &s : samples)
+        s *= gain;
+}
+
+// A look-ahead peak limiter holding every sample at or under the ceiling. The
+// gain each sample needs is spread back over the window before it (a running
+// minimum), let recover slowly, then averaged over the same window: an average
+// of minima that each include the sample can never exceed what it needs.
+void limit(Buffer &samples, double ceiling)
+{
+    constexpr std::size_t window = 88; // 2 ms
+    const double recovery = 1.0 - expo(-1.0 / (0.06 * kRate));
+    const std::size_t n = samples.size();
+    Buffer need(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double a = std::fabs(samples[i]);
+        need[i] = a > ceiling ? ceiling / a : 1.0;
+    }
+    Buffer held(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        double m = 1.0;
+        for (std::size_t j = i; j < n && j <= i + window; ++j)
+            m = std::fmin(m, need[j]);
+        held[i] = i == 0 ? m : std::fmin(m, held[i - 1] + (1.0 - held[i - 1]) * recovery);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        double sum = 0.0;
+        for (std::size_t k = 0; k <= window; ++k)
+            sum += i >= k ? held[i - k] : 1.0;
+        samples[i] *= sum / double(window + 1);
+    }
+}
+
+// Removes any DC and fades both ends so nothing clicks, then levels the cue:
+// gain to the common loudness, peaks limited to the ceiling (a few rounds, as
+// limiting takes a little loudness back), and a cue whose peak would still sit
+// under the floor raised until it does not.
 std::vector<std::int16_t> finish(Buffer samples)
 {
     double dcIn = 0.0;
@@ -528,13 +605,21 @@ std::vector<std::int16_t> finish(Buffer samples)
     for (std::size_t i = 0; i < fadeOut && i < n; ++i)
         samples[n - 1 - i] *= smooth(double(i) / double(fadeOut));
 
-    double peak = 0.0;
-    for (double s : samples)
-        peak = std::fmax(peak, std::fabs(s));
-    const double scale = peak > 0.0 ? kPeakGain * 32768.0 / peak : 0.0;
+    for (int round = 0; round < 8 && loudness(samples) > 0.0; ++round) {
+        scale(samples, std::sqrt(kLoudness / loudness(samples)));
+        if (peakOf(samples) <= kPeakCeiling)
+            break;
+        limit(samples, kPeakCeiling);
+    }
+    const double peak = peakOf(samples);
+    if (peak > kPeakCeiling)
+        scale(samples, kPeakCeiling / peak);
+    else if (peak > 0.0 && peak < kPeakFloor)
+        scale(samples, kPeakFloor / peak);
+
     std::vector<std::int16_t> pcm(n);
     for (std::size_t i = 0; i < n; ++i)
-        pcm[i] = std::int16_t(std::floor(samples[i] * scale + 0.5));
+        pcm[i] = std::int16_t(std::floor(samples[i] * 32768.0 + 0.5));
     return pcm;
 }
 
