@@ -1,28 +1,44 @@
 #pragma once
 
+#include <QAudioDevice>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <map>
 
+class QMediaDevices;
 class QSoundEffect;
 
 namespace dovik {
 
-// The ten sound cues, played from snd/ beside the program. Every cue is loaded
-// when the player is made, so it starts without delay; a missing file, folder or
-// audio device plays nothing and never holds up the game.
+// The ten sound cues, played from snd/ beside the program on the default audio
+// output. A missing file, folder or output plays nothing and never holds up the
+// game; the cues follow the output as it comes and goes.
 class CuePlayer : public QObject {
     Q_OBJECT
 
 public:
     explicit CuePlayer(const QString &programFolder, QObject *parent = nullptr);
+    ~CuePlayer() override;
 
     // cue is a path text under the program folder, such as "\snd\Popen.wav".
     // Returns at once; a cue still playing is cut off.
     void PlayCue(const QString &cue);
     void StopAll();
+
+    // Off cuts off a cue still playing and plays nothing until on again.
+    void SetSoundOn(bool on);
+    bool SoundOn() const { return soundOn_; }
+
+    // Makes the cues for the current default output, in place of any made for an
+    // earlier one; without an output none are made. The one way cues get loaded:
+    // now, on demand from PlayCue, and again whenever the output changes. Nothing
+    // of the audio system is touched before the first load.
+    void Load();
+    bool IsLoaded() const { return loaded_; }
+    // The output the cues were loaded for; null when there was none.
+    QAudioDevice Output() const { return output_; }
 
     // The file a cue text names: the program folder followed by the text, with
     // the backslashes as this system's separators.
@@ -30,11 +46,20 @@ public:
 
     static const QStringList &CueTexts();
 
-    // The cue started last, as its text; empty before the first.
+    // The cue asked for last, as its text; empty before the first.
     QString LastCue() const { return last_; }
+    // The cue sounding now, as its text; empty when none is.
+    QString PlayingCue() const;
 
 private:
+    void FollowOutput();
+    void Unload();
+
     QString folder_;
+    QMediaDevices *devices_ = nullptr;
+    QAudioDevice output_;
+    bool loaded_ = false;
+    bool soundOn_ = true;
     std::map<QString, QSoundEffect *> effects_; // by cue text; only files that exist
     QSoundEffect *playing_ = nullptr;
     QString last_;

@@ -7,6 +7,7 @@
 #include "scores/rundialog.h"
 #include "ui/boardpicture.h"
 #include "ui/picturebox.h"
+#include "ui/soundsetting.h"
 #include "ui/version.h"
 
 #include <QAction>
@@ -122,6 +123,7 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DefaultGothic());
 
+    cues_.SetSoundOn(LoadSoundOn());
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
@@ -219,6 +221,11 @@ void Form1::BuildMenus()
 
     mhs = mgame->addAction(QStringLiteral("High Score(&H)"), this, &Form1::mhs_Click);
     mhs->setObjectName(QStringLiteral("mhs"));
+    msound = mgame->addAction(QStringLiteral("Sound(&S)"));
+    msound->setObjectName(QStringLiteral("msound"));
+    msound->setCheckable(true);
+    msound->setChecked(cues_.SoundOn());
+    connect(msound, &QAction::triggered, this, &Form1::msound_Click);
     mgame->addSeparator();
     mend = mgame->addAction(QStringLiteral("End(&X)"), this, &Form1::mend_Click);
     mend->setObjectName(QStringLiteral("mend"));
@@ -286,6 +293,12 @@ void Form1::mhs_Click()
 {
     Form3 dialog(state_.Records, recordFile_, this);
     ShowDialog(dialog);
+}
+
+void Form1::msound_Click(bool on)
+{
+    cues_.SetSoundOn(on);
+    SaveSoundOn(on);
 }
 
 void Form1::mend_Click()

@@ -53,6 +53,7 @@ public:
     void mnew_Click();
     void mlevel_Click(qint16 index);
     void mhs_Click();
+    void msound_Click(bool on);
     void mend_Click();
     void mabout_Click();
     void Timer1_Timer();
@@ -119,6 +120,7 @@ private:
     QAction *mnew = nullptr;
     std::array<QAction *, 4> mlevel{};       // 1..3
     QAction *mhs = nullptr;
+    QAction *msound = nullptr;
     QAction *mend = nullptr;
     QAction *mabout = nullptr;
 };

@@ -70,7 +70,7 @@ shows() {
 click() { xdotool mousemove $((left + $(panel_x "$1") + 7)) $((top + $(panel_y "$1") + 7)) click 1; }
 
 start_game() {
-    (cd "$work/game" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" QT_QPA_PLATFORM=xcb \
+    (cd "$work/game" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
         QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dovik$' | head -n1)

@@ -195,13 +195,15 @@ void TestForm1::menus()
     QVERIFY(!bar[1]->menu());
 
     const QList<QAction *> game = bar[0]->menu()->actions();
-    QCOMPARE(game.size(), 5);
+    QCOMPARE(game.size(), 6);
     QCOMPARE(game[0]->text(), QString("New Game(&N)"));
     QCOMPARE(game[0]->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(game[1]->text(), QString("Level(&L)"));
     QCOMPARE(game[2]->text(), QString("High Score(&H)"));
-    QVERIFY(game[3]->isSeparator());
-    QCOMPARE(game[4]->text(), QString("End(&X)"));
+    QCOMPARE(game[3]->text(), QString("Sound(&S)"));
+    QVERIFY(game[3]->isCheckable());
+    QVERIFY(game[4]->isSeparator());
+    QCOMPARE(game[5]->text(), QString("End(&X)"));
 
     QVERIFY(game[1]->menu());
     const QList<QAction *> levels = game[1]->menu()->actions();
