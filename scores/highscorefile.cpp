@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
@@ -128,7 +130,8 @@ std::optional<RecordTable> ParseRecords(const QByteArray &bytes)
         const std::optional<qint16> points = ParsePoints(lines[2 * (level - 1) + 1]);
         if (!points)
             return std::nullopt;
-        table.RecordNames[level] = decoder.decode(lines[2 * (level - 1)]);
+        // Cleaned as a typed name is, so that a save writes back what was loaded.
+        table.RecordNames[level] = StorableName(decoder.decode(lines[2 * (level - 1)]));
         table.RecordPoints[level] = *points;
     }
     return table;
@@ -155,6 +158,11 @@ std::optional<FileFailure> WriteFileAtomically(const QString &path, const QByteA
     if (!file.commit())
         return Failure(path, file.errorString());
     return std::nullopt;
+}
+
+bool IsEmptyRecord(const RecordTable &table, int level)
+{
+    return table.RecordPoints[level] == 0 && table.RecordNames[level] == QLatin1String(EmptyName);
 }
 
 bool IsWritableFolder(const QString &folder)
@@ -240,6 +248,37 @@ std::optional<FileFailure> ResetHighScores(RecordTable &table, const QString &pa
             return Failure(path, reason);
     }
     return LoadHighScores(table, path);
+}
+
+std::optional<FileFailure> SaveHighScoresOverUnreadFile(RecordTable &table, const QString &path)
+{
+    RecordTable onDisk;
+    if (std::optional<FileFailure> failure = LoadHighScores(onDisk, path))
+        return failure;
+    // A record set in this run beat the empty record it started from; it stays
+    // only where it also beats the one the file kept.
+    for (int level = 1; level <= LevelCount; ++level) {
+        if (IsEmptyRecord(table, level) || table.RecordPoints[level] <= onDisk.RecordPoints[level]) {
+            table.RecordNames[level] = onDisk.RecordNames[level];
+            table.RecordPoints[level] = onDisk.RecordPoints[level];
+        }
+    }
+    return SaveHighScores(table, path);
+}
+
+void RemoveStraySaveFiles(const QString &path)
+{
+    const QFileInfo record(path);
+    // QSaveFile names its temporary after the file it replaces, with a dot and six
+    // ASCII letters; the backup is written the same way.
+    const QRegularExpression stray(QStringLiteral("^%1(\\.bak)?\\.[A-Za-z]{6}$")
+                                       .arg(QRegularExpression::escape(record.fileName())));
+    const QFileInfoList candidates = record.dir().entryInfoList(
+        {record.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo &candidate : candidates) {
+        if (stray.match(candidate.fileName()).hasMatch())
+            QFile::remove(candidate.filePath());
+    }
 }
 
 QString FailureMessage(const QString &what, const FileFailure &failure)

@@ -32,7 +32,8 @@ QString HighScoreFilePath(const QString &programFolder);
 // lone surrogate (which UTF-8 cannot hold) becomes U+FFFD.
 QString StorableName(const QString &name);
 
-// Fills levels 1..3 of the table from the file. A missing file is created fresh;
+// Fills levels 1..3 of the table from the file, each name made storable, so that a
+// save writes back exactly what was loaded. A missing file is created fresh;
 // an unreadable one is kept as dovik.dat.bak and replaced by the fresh file. If the
 // file cannot be created, read or backed up, the table holds the empty records
 // ("Nothing", 0) and the failure is returned; the program goes on.
@@ -40,6 +41,21 @@ std::optional<FileFailure> LoadHighScores(RecordTable &table, const QString &pat
 
 // Replaces the file with the table, atomically: on failure the old file stays whole.
 std::optional<FileFailure> SaveHighScores(const RecordTable &table, const QString &path);
+
+// Saves a table whose records did not come from the file, because the load failed
+// and left the empty records: the records set since are all the table knows. The
+// file is loaded again first; while it still cannot be read, or backed up before
+// its recovery, it is left as it is and the failure returned. Otherwise the table
+// takes the file's record on every level where its own does not beat it, and is
+// saved.
+std::optional<FileFailure> SaveHighScoresOverUnreadFile(RecordTable &table, const QString &path);
+
+// Removes what a save cut short by a crash can leave beside the record file: its
+// temporary files, dovik.dat.XXXXXX and dovik.dat.bak.XXXXXX (six ASCII letters).
+// Only regular files of exactly that form go; the name alone decides, so a file of
+// one's own named like one (dovik.dat.backup) would go too. Call it at start-up,
+// before the load.
+void RemoveStraySaveFiles(const QString &path);
 
 // RESET: deletes the file (a missing file is no error), then LoadHighScores. If the
 // file cannot be deleted, the table is left as it was and the failure is returned.

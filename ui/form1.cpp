@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -242,9 +244,11 @@ void Form1::Form_Load()
     }
     game_ = std::make_unique<Game>(state_, *this, *random_);
     state_.CaveLevel = 2;
+    RemoveStraySaveFiles(recordFile_);
     // A record file that cannot be read or made leaves the empty records and the
-    // game starts all the same; the first failed save tells the player.
-    LoadHighScores(state_.Records, recordFile_);
+    // game starts all the same.
+    loadFailure_ = LoadHighScores(state_.Records, recordFile_);
+    recordsFromFile_ = !loadFailure_;
     game_->mnew_Click();
 }
 
@@ -252,6 +256,28 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Form_Unload();
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (loadFailure_ && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The load failure waits until the window is on the screen, so the box comes
+    // up over it and not before it.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
+        && loadFailure_) {
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this, failure = *loadFailure_] {
+            ShowFileFailure(QStringLiteral("ハイスコアを読み込めませんでした。"), failure);
+        });
+        loadFailure_.reset();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::Form_Unload()
@@ -450,8 +476,13 @@ void Form1::SaveHighScores()
 {
     if (closing_)
         return;
-    if (const auto failure = dovik::SaveHighScores(state_.Records, recordFile_))
+    const std::optional<FileFailure> failure =
+        recordsFromFile_ ? dovik::SaveHighScores(state_.Records, recordFile_)
+                         : SaveHighScoresOverUnreadFile(state_.Records, recordFile_);
+    if (failure)
         ShowFileFailure(QStringLiteral("ハイスコアを保存できませんでした。"), *failure);
+    else
+        recordsFromFile_ = true;
 }
 
 void Form1::ShowFileFailure(const QString &what, const FileFailure &failure)

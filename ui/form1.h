@@ -4,6 +4,7 @@
 #include "game/gamestate.h"
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
+#include "scores/highscorefile.h"
 #include "ui/pictures.h"
 #include "ui/cueplayer.h"
 
@@ -24,7 +25,6 @@ class QDialog;
 namespace dovik {
 
 class BoardPicture;
-struct FileFailure;
 class PictureBox;
 
 // The main window: the board, the status figures, the message log and the stage,
@@ -83,6 +83,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form1(RandomSource *random, const QString &recordFile, double pauseScale);
@@ -101,6 +103,10 @@ private:
     std::unique_ptr<RandomSource> clockRandom_;
     std::unique_ptr<Game> game_;
     QString recordFile_;
+    // False while the table holds the empty records of a failed load rather than
+    // the file's: a save then never replaces a file it has not read.
+    bool recordsFromFile_ = false;
+    std::optional<FileFailure> loadFailure_; // shown once the window is up
     double pauseScale_;
 
     Pictures pictures_;

@@ -10,7 +10,12 @@
 
 #include <csignal>
 #include <cerrno>
+#include <functional>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace dovik;
 
@@ -94,6 +99,36 @@ private:
 
 enum class Obstacle { TargetIsFolder, ParentIsFile, DiskFillsUp };
 
+// Runs check as a user to whom permission bits apply, and returns its result. Root
+// reads a file of mode 200 all the same, so as root check runs in a child process
+// that has given root up, and the folder is handed to that user first.
+int AsUnprivileged(const QString &folder, const std::function<int()> &check)
+{
+    if (geteuid() != 0)
+        return check();
+    constexpr uid_t Nobody = 65534;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    if (chown(QFile::encodeName(folder).constData(), Nobody, Nobody) != 0)
+        return 90;
+    while (it.hasNext()) {
+        if (chown(QFile::encodeName(it.next()).constData(), Nobody, Nobody) != 0)
+            return 91;
+    }
+    const pid_t child = fork();
+    if (child < 0)
+        return 92;
+    if (child == 0) {
+        const bool dropped = setgroups(0, nullptr) == 0 && setgid(Nobody) == 0 && setuid(Nobody) == 0
+                             && geteuid() == Nobody;
+        _exit(dropped ? check() : 93);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 94;
+    return WEXITSTATUS(status);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
@@ -113,6 +148,12 @@ private slots:
     void loadFailure();
 
     void saveWritesAllSixLines();
+    void loadThenSave_data();
+    void loadThenSave();
+    void saveOverUnreadFile_data();
+    void saveOverUnreadFile();
+    void writeOnlyFileIsNeverOverwritten();
+    void straySaveFiles();
     void nameRoundTrip_data();
     void nameRoundTrip();
     void failedSave_data();
@@ -170,8 +211,9 @@ void tst_HighScoreFile::load_data()
     reads("no line end after the sixth line", "A\r\n 1 \r\nB\r\n 2 \r\nC\r\n 3 ", {"A", "B", "C"},
           {1, 2, 3});
     reads("CR alone ends a line", "A\r 1 \rB\r 2 \rC\r 3 \r", {"A", "B", "C"}, {1, 2, 3});
+    // It is then cleaned like a typed name.
     reads("LF alone belongs to the line", "A\nB\r\n 1 \r\nC\r\n 2 \r\nD\r\n 3 \r\n",
-          {"A\nB", "C", "D"}, {1, 2, 3});
+          {"A B", "C", "D"}, {1, 2, 3});
 
     recovers("empty file", "");
     recovers("four lines", "Aki\r\n 120 \r\nBo\r\n 50 \r\n");
@@ -334,6 +376,197 @@ void tst_HighScoreFile::saveWritesAllSixLines()
     QVERIFY(!SaveHighScores(table, path));
 
     QCOMPARE(ReadBytes(path), QByteArray("Aki\r\n 32767 \r\n\r\n-32768 \r\nチヨ\r\n 0 \r\n"));
+}
+
+void tst_HighScoreFile::loadThenSave_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray written = "Aki\r\n 120 \r\nBo\r\n-5 \r\nチヨ\r\n 32767 \r\n";
+    QTest::newRow("written form") << written << QStringList{"Aki", "Bo", "チヨ"} << written;
+    QTest::newRow("fresh file") << Fresh << EmptyNames << Fresh;
+    QTest::newRow("bare numbers, lines after the sixth")
+        << QByteArray("A\r\n120\r\nB\r\n-5\r\nC\r\n0\r\nmore\r\n") << QStringList{"A", "B", "C"}
+        << QByteArray("A\r\n 120 \r\nB\r\n-5 \r\nC\r\n 0 \r\n");
+    // Names holding what a typed name never keeps load as they are stored.
+    QTest::newRow("lone LF") << QByteArray::fromHex("0a0d300d0d300d0d30") << QStringList{" ", "", ""}
+                             << QByteArray(" \r\n 0 \r\n\r\n 0 \r\n\r\n 0 \r\n");
+    QTest::newRow("NUL") << QByteArray("A\0B\r\n 1 \r\n\0\r\n 2 \r\nC\r\n 3 \r\n", 29)
+                         << QStringList{"A B", " ", "C"}
+                         << QByteArray("A B\r\n 1 \r\n \r\n 2 \r\nC\r\n 3 \r\n");
+    QTest::newRow("line and paragraph separators")
+        << QByteArray("A\xe2\x80\xa8" "B\r\n 1 \r\n\xe2\x80\xa9\r\n 2 \r\nピモ\n\r\n 3 \r\n")
+        << QStringList{"A B", " ", "ピモ "} << QByteArray("A B\r\n 1 \r\n \r\n 2 \r\nピモ \r\n 3 \r\n");
+}
+
+// Saving what was loaded writes what the table shows, and loading that gives the
+// same table again.
+void tst_HighScoreFile::loadThenSave()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(QByteArray, saved);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("dovik.dat");
+    QVERIFY(WriteBytes(path, file));
+
+    RecordTable loaded;
+    QVERIFY(!LoadHighScores(loaded, path));
+    QCOMPARE(Names(loaded), names);
+    QVERIFY(!SaveHighScores(loaded, path));
+    QCOMPARE(ReadBytes(path), saved);
+
+    RecordTable again;
+    QVERIFY(!LoadHighScores(again, path));
+    QCOMPARE(Names(again), Names(loaded));
+    QCOMPARE(Points(again), Points(loaded));
+    QVERIFY(!QFile::exists(path + ".bak"));
+}
+
+void tst_HighScoreFile::saveOverUnreadFile_data()
+{
+    QTest::addColumn<QByteArray>("file"); // what lies at the path when the save comes
+    QTest::addColumn<bool>("backupBlocked");
+    QTest::addColumn<bool>("saves");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("points");
+
+    const QByteArray records = "Aki\r\n 120 \r\nBo\r\n 100 \r\nChi\r\n-7 \r\n";
+    // The table holds a Nomal record of 690, set after the failed load.
+    QTest::newRow("file readable again, record beaten")
+        << records << false << true << QStringList{"Aki", "Pimo", "Chi"} << QList<int>{120, 690, -7};
+    QTest::newRow("file readable again, record not beaten")
+        << QByteArray("Aki\r\n 120 \r\nBo\r\n 5000 \r\nChi\r\n-7 \r\n") << false << true
+        << QStringList{"Aki", "Bo", "Chi"} << QList<int>{120, 5000, -7};
+    QTest::newRow("file gone") << QByteArray() << false << true
+                               << QStringList{"Nothing", "Pimo", "Nothing"} << QList<int>{0, 690, 0};
+    QTest::newRow("unreadable, now backed up") << QByteArray("Aki\r\n") << false << true
+                                               << QStringList{"Nothing", "Pimo", "Nothing"}
+                                               << QList<int>{0, 690, 0};
+    QTest::newRow("unreadable, backup still blocked") << QByteArray("Aki\r\n") << true << false
+                                                      << QStringList{"Nothing", "Pimo", "Nothing"}
+                                                      << QList<int>{0, 690, 0};
+}
+
+// The load failed (here: a folder stood at the path), so the table holds the empty
+// records and one set since. The save reads the file first and never writes over
+// one it cannot read or back up.
+void tst_HighScoreFile::saveOverUnreadFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, backupBlocked);
+    QFETCH(bool, saves);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, points);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("dovik.dat");
+    QVERIFY(QDir(dir.path()).mkpath("dovik.dat/inside"));
+    RecordTable table;
+    QVERIFY(LoadHighScores(table, path));
+    table.RecordNames[2] = "Pimo";
+    table.RecordPoints[2] = 690;
+
+    QVERIFY(QDir(path).removeRecursively());
+    if (!file.isEmpty())
+        QVERIFY(WriteBytes(path, file));
+    if (backupBlocked)
+        QVERIFY(QDir(dir.path()).mkpath("dovik.dat.bak/inside"));
+    const QMap<QString, QByteArray> before = Snapshot(dir.path());
+
+    const std::optional<FileFailure> failure = SaveHighScoresOverUnreadFile(table, path);
+
+    QCOMPARE(!failure, saves);
+    QCOMPARE(Names(table), names);
+    QCOMPARE(Points(table), points);
+    if (!saves) {
+        QCOMPARE(failure->path, path + ".bak");
+        QCOMPARE(Snapshot(dir.path()), before);
+        return;
+    }
+    RecordTable onDisk;
+    QVERIFY(!LoadHighScores(onDisk, path));
+    QCOMPARE(Names(onDisk), names);
+    QCOMPARE(Points(onDisk), points);
+    // An unreadable file is kept byte for byte before the fresh one replaces it.
+    if (file == "Aki\r\n")
+        QCOMPARE(ReadBytes(path + ".bak"), file);
+}
+
+// The file with three records is its owner's own, mode 200: it can be replaced but
+// not read. A win's save leaves it alone until it can be read again, and then keeps
+// the records it held.
+void tst_HighScoreFile::writeOnlyFileIsNeverOverwritten()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("dovik.dat");
+    const QByteArray records = "Aki\r\n 120 \r\nBo\r\n 100 \r\nChi\r\n-7 \r\n";
+    QVERIFY(WriteBytes(path, records));
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+
+    const int refused = AsUnprivileged(dir.path(), [&] {
+        RecordTable table;
+        const std::optional<FileFailure> failure = LoadHighScores(table, path);
+        if (!failure || failure->path != path || failure->reason.isEmpty())
+            return 1;
+        if (Names(table) != EmptyNames)
+            return 2;
+        table.RecordNames[2] = "Pimo";
+        table.RecordPoints[2] = 690;
+        const std::optional<FileFailure> saveFailure = SaveHighScoresOverUnreadFile(table, path);
+        if (!saveFailure || saveFailure->path != path)
+            return 3;
+        return 0;
+    });
+    QCOMPARE(refused, 0);
+    QCOMPARE(ReadBytes(path), records);
+    struct stat status = {};
+    QCOMPARE(stat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0200));
+    QVERIFY(!QFile::exists(path + ".bak"));
+
+    const int saved = AsUnprivileged(dir.path(), [&] {
+        RecordTable table;
+        table.RecordNames = {"", "Nothing", "Pimo", "Nothing"};
+        table.RecordPoints = {0, 0, 690, 0};
+        if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
+            return 1;
+        return SaveHighScoresOverUnreadFile(table, path) ? 2 : 0;
+    });
+    QCOMPARE(saved, 0);
+    QCOMPARE(ReadBytes(path), QByteArray("Aki\r\n 120 \r\nPimo\r\n 690 \r\nChi\r\n-7 \r\n"));
+}
+
+// Only the temporaries of the save and of the backup go; look-alikes stay.
+void tst_HighScoreFile::straySaveFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("dovik.dat");
+    const QStringList strays{"dovik.dat.AbCdEf", "dovik.dat.zzzzzz", "dovik.dat.bak.QwErTy"};
+    const QStringList kept{"dovik.dat", "dovik.dat.bak", "dovik.dat.AbCdE", "dovik.dat.AbCdEfG",
+                           "dovik.dat.AbC1Ef", "dovik.datAbCdEf", "dovik.dat.bak.AbCdE",
+                           "xdovik.dat.AbCdEf", "other.dat.AbCdEf", "dovik.dat.AbCdEf.bak",
+                           "dovik.dat.ÄbCdEf"};
+    for (const QString &name : strays + kept)
+        QVERIFY(WriteBytes(dir.filePath(name), name.toUtf8()));
+    QVERIFY(QDir(dir.path()).mkpath("dovik.dat.Folder/inside"));
+    QVERIFY(QDir(dir.path()).mkpath("elsewhere"));
+    QVERIFY(WriteBytes(dir.filePath("elsewhere/target"), "the link's target"));
+    QVERIFY(QFile::link(dir.filePath("elsewhere/target"), dir.filePath("dovik.dat.Linked")));
+    QMap<QString, QByteArray> expected = Snapshot(dir.path());
+    for (const QString &name : strays)
+        expected.remove(dir.filePath(name));
+
+    RemoveStraySaveFiles(path);
+
+    QCOMPARE(Snapshot(dir.path()), expected);
 }
 
 void tst_HighScoreFile::nameRoundTrip_data()

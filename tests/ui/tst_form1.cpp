@@ -7,9 +7,11 @@
 #include "scores/highscorefile.h"
 #include "tests/common/scriptedrandom.h"
 #include "ui/boardpicture.h"
+#include "ui/closeonsignal.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QDirIterator>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,8 +24,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 
 using namespace dovik;
 
@@ -81,7 +85,71 @@ QPoint PanelCentre(int index)
     return {index % 20 * 15 + 7, index / 20 * 15 + 7};
 }
 
+QByteArray ReadBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every file and folder under root with its bytes, to show that nothing changed.
+QMap<QString, QByteArray> Snapshot(const QString &root)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries.insert(path, it.fileInfo().isDir() ? QByteArray("<folder>") : ReadBytes(path));
+    }
+    return entries;
+}
+
+// Types the name into the new-record dialog and presses Enter, as a player would.
+void EnterName(QWidget *window, const QString &text)
+{
+    QCOMPARE(window->windowTitle(), QString("Congratulations!"));
+    auto *name = window->findChild<QLineEdit *>("Text1");
+    QVERIFY(name);
+    QTest::keyClicks(name, text);
+    // The dialog belongs to the main window, so it counts as active as soon
+    // as the main window is; wait until it is the active window itself.
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_Return); // OK is the default button
+}
+
+// The text of the warning box that reports a failed record-file operation, after
+// checking that it is one.
+QString FailureText(QWidget *window)
+{
+    auto *box = qobject_cast<QMessageBox *>(window);
+    if (!box || box->icon() != QMessageBox::Warning || box->windowTitle() != "Dovik"
+        || box->standardButtons() != QMessageBox::Ok)
+        return QString();
+    return box->text();
+}
+
+const QString LoadFailed = QStringLiteral("ハイスコアを読み込めませんでした。");
+const QString SaveFailed = QStringLiteral("ハイスコアを保存できませんでした。");
+
+// A folder where a file is expected: it can be neither read nor replaced nor
+// removed, by root too.
+bool PutFolderAt(const QString &path)
+{
+    return (!QFile::exists(path) || QFile::remove(path)) && QDir().mkpath(path + "/in the way");
+}
+
+enum class OpenDialog { About, HighScore, ResetFailure, NameDialog, SaveFailure, StartupFailure };
+
 } // namespace
+
+Q_DECLARE_METATYPE(OpenDialog)
 
 class TestForm1 : public QObject {
     Q_OBJECT
@@ -110,14 +178,25 @@ private slots:
 
     void closingDuringABattleEndsTheTurnAtOnce();
     void closingDuringTheNameDialogSavesNothing();
+    void endThroughItsMenuItem();
+    void closingWhileADialogIsOpen_data();
+    void closingWhileADialogIsOpen();
+
+    void startupLoadFailureIsShown_data();
+    void startupLoadFailureIsShown();
+    void saveAfterAFailedLoad_data();
+    void saveAfterAFailedLoad();
+    void startupRemovesStraySaveFiles();
 
 private:
+    void Create(const CaveScript &cave, double pauseScale = 0.001);
     void Start(const CaveScript &cave, double pauseScale = 0.001);
     void Click(int panel);
     QString Label(const QString &name) const;
     QStringList Log() const;
 
     std::unique_ptr<QTemporaryDir> dir_;
+    QString recordPath_;
     std::unique_ptr<ScriptedRandom> random_;
     std::unique_ptr<Form1> form_;
 };
@@ -131,6 +210,7 @@ void TestForm1::init()
 {
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
+    recordPath_ = dir_->filePath("dovik.dat");
     random_ = std::make_unique<ScriptedRandom>();
 }
 
@@ -142,10 +222,15 @@ void TestForm1::cleanup()
         QCOMPARE(random_->overdrawn(), 0);
 }
 
-void TestForm1::Start(const CaveScript &cave, double pauseScale)
+void TestForm1::Create(const CaveScript &cave, double pauseScale)
 {
     cave.AddTo(*random_);
-    form_ = std::make_unique<Form1>(*random_, dir_->filePath("dovik.dat"), pauseScale);
+    form_ = std::make_unique<Form1>(*random_, recordPath_, pauseScale);
+}
+
+void TestForm1::Start(const CaveScript &cave, double pauseScale)
+{
+    Create(cave, pauseScale);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -398,63 +483,64 @@ void TestForm1::faceUpPanelStartsNothing()
 
 void TestForm1::wonGameWithNewRecord_data()
 {
+    QTest::addColumn<int>("level");
     QTest::addColumn<bool>("saveFails");
-    QTest::newRow("saved") << false;
-    QTest::newRow("save fails") << true;
+    QTest::addColumn<QByteArray>("file"); // as saved
+    QTest::newRow("Easy") << 1 << false
+                          << QByteArray("Pimo\r\n 690 \r\nNothing\r\n 0 \r\nNothing\r\n 0 \r\n");
+    QTest::newRow("Nomal") << 2 << false
+                           << QByteArray("Nothing\r\n 0 \r\nPimo\r\n 690 \r\nNothing\r\n 0 \r\n");
+    QTest::newRow("Hard") << 3 << false
+                          << QByteArray("Nothing\r\n 0 \r\nNothing\r\n 0 \r\nPimo\r\n 690 \r\n");
+    QTest::newRow("Nomal, save fails") << 2 << true << QByteArray();
 }
 
 void TestForm1::wonGameWithNewRecord()
 {
+    QFETCH(int, level);
     QFETCH(bool, saveFails);
+    QFETCH(QByteArray, file);
     CaveScript cave;
     cave.treasure = 100;
     cave.placed[PanelCoin] = {0};
     Start(cave);
+    if (level != 2) {
+        // The coin and the treasure are the first draws, so they stand where
+        // they are on every level.
+        cave.AddTo(*random_);
+        form_->findChild<QAction *>(QString("mlevel(%1)").arg(level))->trigger();
+    }
     Click(0); // 690 points, no sensor reading: the treasure is 5 rows down
 
     const QString path = form_->recordFile();
-    if (saveFails) {
-        // A folder where the file should be: it can be neither replaced nor removed.
-        QVERIFY(QFile::remove(path));
-        QVERIFY(QDir().mkpath(path + "/in the way"));
-    }
+    if (saveFails)
+        QVERIFY(PutFolderAt(path));
 
     ModalScript modal;
     QString caption;
     modal.Add([&](QWidget *window) {
-        QCOMPARE(window->windowTitle(), QString("Congratulations!"));
         caption = window->findChild<QLabel *>("Label1")->text();
-        auto *name = window->findChild<QLineEdit *>("Text1");
-        QTest::keyClicks(name, "Pimo");
-        // The dialog belongs to the main window, so it counts as active as soon
-        // as the main window is; wait until it is the active window itself.
-        QTRY_COMPARE(QApplication::activeWindow(), window);
-        QCOMPARE(QApplication::focusWidget(), name);
-        QTest::keyClick(name, Qt::Key_Return); // OK is the default button
+        EnterName(window, "Pimo");
     });
     QString failure;
     if (saveFails)
         modal.Add([&](QWidget *window) {
-            auto *box = qobject_cast<QMessageBox *>(window);
-            QVERIFY(box);
-            failure = box->text();
-            box->button(QMessageBox::Ok)->click();
+            failure = FailureText(window);
+            qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
         });
 
     Click(100);
     QVERIFY(modal.done());
-    QCOMPARE(caption, QString("Nomalのハイスコアです"));
-    QCOMPARE(form_->state().Records.RecordNames[2], QString("Pimo"));
-    QCOMPARE(form_->state().Records.RecordPoints[2], qint16(690));
+    const QString levelName = QStringList{"Easy", "Nomal", "Hard"}[level - 1];
+    QCOMPARE(caption, levelName + "のハイスコアです");
+    QCOMPARE(form_->state().Records.RecordNames[level], QString("Pimo"));
+    QCOMPARE(form_->state().Records.RecordPoints[level], qint16(690));
 
     if (saveFails) {
+        QVERIFY2(failure.startsWith(SaveFailed), qPrintable(failure));
         QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
     } else {
-        RecordTable file;
-        QVERIFY(!LoadHighScores(file, path));
-        QCOMPARE(file.RecordNames[2], QString("Pimo"));
-        QCOMPARE(file.RecordPoints[2], qint16(690));
-        QCOMPARE(file.RecordNames[1], QString("Nothing"));
+        QCOMPARE(ReadBytes(path), file);
     }
 
     // The game is over: the treasure stays in view, the menus work, the board takes no click.
@@ -534,6 +620,256 @@ void TestForm1::closingDuringTheNameDialogSavesNothing()
     QVERIFY(!LoadHighScores(file, form_->recordFile()));
     QCOMPARE(file.RecordNames[2], QString("Nothing"));
     QCOMPARE(file.RecordPoints[2], qint16(0));
+}
+
+// Through the keyboard, as a player would: Alt+G opens the Game menu, X is End's
+// access key.
+void TestForm1::endThroughItsMenuItem()
+{
+    Start({});
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QSignalSpy ending(form_.get(), &Form1::programEnding);
+    QTest::keyClick(form_.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("mgame"));
+    QTest::keyClick(menu, Qt::Key_X);
+    QTRY_COMPARE(ending.count(), 1);
+    QVERIFY(!form_->isVisible());
+    QVERIFY(form_->isClosing());
+}
+
+void TestForm1::closingWhileADialogIsOpen_data()
+{
+    QTest::addColumn<OpenDialog>("dialog");
+    QTest::addColumn<bool>("sigterm");
+    const std::pair<const char *, OpenDialog> dialogs[] = {
+        {"About box", OpenDialog::About},
+        {"High Score", OpenDialog::HighScore},
+        {"RESET's failure box", OpenDialog::ResetFailure},
+        {"name dialog", OpenDialog::NameDialog},
+        {"save's failure box", OpenDialog::SaveFailure},
+        {"start-up failure box", OpenDialog::StartupFailure},
+    };
+    for (const auto &[name, dialog] : dialogs) {
+        QTest::addRow("%s, close button", name) << dialog << false;
+        QTest::addRow("%s, SIGTERM", name) << dialog << true;
+    }
+}
+
+// The close button or the system's request ends the program from inside any of
+// the window's dialogs, and nothing is saved on the way out.
+void TestForm1::closingWhileADialogIsOpen()
+{
+    QFETCH(OpenDialog, dialog);
+    QFETCH(bool, sigterm);
+    CaveScript cave;
+    cave.treasure = 100;
+    cave.placed[PanelCoin] = {0};
+    if (dialog == OpenDialog::StartupFailure)
+        QVERIFY(PutFolderAt(recordPath_));
+    Create(cave);
+    new CloseOnSignal(form_.get());
+    QSignalSpy ending(form_.get(), &Form1::programEnding);
+    QMap<QString, QByteArray> before = Snapshot(dir_->path());
+
+    const auto end = [&] {
+        if (sigterm)
+            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        else
+            form_->close();
+    };
+    ModalScript modal;
+    switch (dialog) {
+    case OpenDialog::ResetFailure:
+        modal.Add([](QWidget *window) {
+            QCOMPARE(window->windowTitle(), QString("High Score"));
+            QTimer::singleShot(0, window->findChild<QPushButton *>("Command2"), &QPushButton::click);
+        });
+        modal.Add([&](QWidget *window) {
+            QVERIFY(qobject_cast<QMessageBox *>(window));
+            end();
+        });
+        break;
+    case OpenDialog::NameDialog:
+        modal.Add([&](QWidget *window) {
+            QTest::keyClicks(window->findChild<QLineEdit *>("Text1"), "half typed");
+            end();
+        });
+        break;
+    case OpenDialog::SaveFailure:
+        modal.Add([](QWidget *window) { EnterName(window, "Pimo"); });
+        modal.Add([&](QWidget *window) {
+            QVERIFY(FailureText(window).startsWith(SaveFailed));
+            end();
+        });
+        break;
+    case OpenDialog::StartupFailure:
+        modal.Add([&](QWidget *window) {
+            QVERIFY(FailureText(window).startsWith(LoadFailed));
+            end();
+        });
+        break;
+    default:
+        modal.Add([&](QWidget *) { end(); });
+    }
+
+    form_->show();
+    if (dialog != OpenDialog::StartupFailure)
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    switch (dialog) {
+    case OpenDialog::About:
+        form_->findChild<QAction *>("mabout")->trigger();
+        break;
+    case OpenDialog::HighScore:
+        form_->findChild<QAction *>("mhs")->trigger();
+        break;
+    case OpenDialog::ResetFailure:
+        QVERIFY(PutFolderAt(recordPath_));
+        before = Snapshot(dir_->path());
+        form_->findChild<QAction *>("mhs")->trigger();
+        break;
+    case OpenDialog::NameDialog:
+    case OpenDialog::SaveFailure:
+        Click(0);
+        if (dialog == OpenDialog::SaveFailure) {
+            QVERIFY(PutFolderAt(recordPath_));
+            before = Snapshot(dir_->path());
+        }
+        Click(100);
+        break;
+    case OpenDialog::StartupFailure:
+        break;
+    }
+
+    QTRY_COMPARE(ending.count(), 1);
+    QVERIFY(modal.done());
+    QVERIFY(!form_->isVisible());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+    QCOMPARE(Snapshot(dir_->path()), before);
+}
+
+void TestForm1::startupLoadFailureIsShown_data()
+{
+    QTest::addColumn<QString>("file");    // what stands in the way, relative to the folder
+    QTest::addColumn<QString>("failing"); // the path the message names
+
+    // Each fails for root too.
+    QTest::newRow("unreadable: a folder") << "dovik.dat" << "dovik.dat";
+    QTest::newRow("uncreatable: folder is a regular file") << "plain/dovik.dat" << "plain/dovik.dat";
+    QTest::newRow("unreadable, backup impossible") << "dovik.dat.bak" << "dovik.dat.bak";
+}
+
+// The game starts all the same, and once the window is up a box tells what
+// failed, the file and the system's reason.
+void TestForm1::startupLoadFailureIsShown()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, failing);
+    QVERIFY(WriteBytes(dir_->filePath("plain"), "a regular file"));
+    if (file == "plain/dovik.dat") {
+        recordPath_ = dir_->filePath(file);
+    } else {
+        QVERIFY(WriteBytes(recordPath_, "Aki\r\n 120 \r\n")); // too short to read
+        QVERIFY(PutFolderAt(dir_->filePath(file)));
+    }
+    const QMap<QString, QByteArray> before = Snapshot(dir_->path());
+
+    ModalScript modal;
+    QString text;
+    bool windowShown = false;
+    modal.Add([&](QWidget *window) {
+        windowShown = form_->isVisible() && form_->windowHandle()->isExposed();
+        text = FailureText(window);
+        qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+    });
+    Start({});
+    QTRY_VERIFY(modal.done());
+
+    QVERIFY(windowShown);
+    const QStringList lines = text.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], LoadFailed);
+    QCOMPARE(lines[1], QString());
+    QCOMPARE(lines[2], QDir::toNativeSeparators(dir_->filePath(failing)));
+    QVERIFY(!lines[3].isEmpty());
+    QCOMPARE(Snapshot(dir_->path()), before);
+    // The game goes on.
+    QCOMPARE(Label("lbl_S(0)"), QString("Nomal"));
+    QVERIFY(form_->centralWidget()->isEnabled());
+    QVERIFY(form_->board()->isEnabled());
+    for (int level = 1; level <= 3; ++level)
+        QCOMPARE(form_->state().Records.RecordNames[level], QString("Nothing"));
+}
+
+void TestForm1::saveAfterAFailedLoad_data()
+{
+    QTest::addColumn<bool>("readableAgain");
+    QTest::newRow("file still unreadable") << false;
+    QTest::newRow("file readable again") << true;
+}
+
+// The records in memory did not come from the file, so a won record never simply
+// replaces it: the save reads the file first, and keeps the records it holds.
+void TestForm1::saveAfterAFailedLoad()
+{
+    QFETCH(bool, readableAgain);
+    // Unreadable at start-up: cut short, with no way to back it up.
+    const QByteArray cutShort = "Aki\r\n 120 \r\nBo\r\n";
+    QVERIFY(WriteBytes(recordPath_, cutShort));
+    QVERIFY(PutFolderAt(recordPath_ + ".bak"));
+    CaveScript cave;
+    cave.treasure = 100;
+    cave.placed[PanelCoin] = {0};
+
+    ModalScript modal;
+    modal.Add([](QWidget *window) {
+        QVERIFY(FailureText(window).startsWith(LoadFailed));
+        qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+    });
+    modal.Add([](QWidget *window) { EnterName(window, "Pimo"); });
+    QString failure;
+    if (!readableAgain)
+        modal.Add([&](QWidget *window) {
+            failure = FailureText(window);
+            qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+        });
+    Start(cave);
+    const QByteArray records = "Aki\r\n 120 \r\nBo\r\n 100 \r\nChi\r\n-7 \r\n";
+    if (readableAgain)
+        QVERIFY(WriteBytes(recordPath_, records));
+    const QMap<QString, QByteArray> before = Snapshot(dir_->path());
+
+    Click(0);
+    Click(100);
+    QVERIFY(modal.done());
+
+    if (readableAgain) {
+        QCOMPARE(ReadBytes(recordPath_), QByteArray("Aki\r\n 120 \r\nPimo\r\n 690 \r\nChi\r\n-7 \r\n"));
+        QCOMPARE(form_->state().Records.RecordNames[1], QString("Aki"));
+        QCOMPARE(form_->state().Records.RecordPoints[3], qint16(-7));
+    } else {
+        QVERIFY2(failure.startsWith(SaveFailed), qPrintable(failure));
+        QVERIFY2(failure.contains(QDir::toNativeSeparators(recordPath_ + ".bak")), qPrintable(failure));
+        QCOMPARE(Snapshot(dir_->path()), before);
+        QCOMPARE(ReadBytes(recordPath_), cutShort);
+    }
+}
+
+void TestForm1::startupRemovesStraySaveFiles()
+{
+    QVERIFY(WriteBytes(recordPath_, "Aki\r\n 120 \r\nBo\r\n 100 \r\nChi\r\n-7 \r\n"));
+    QVERIFY(WriteBytes(recordPath_ + ".bak", "an older backup"));
+    QVERIFY(WriteBytes(recordPath_ + ".XyZabc", "Aki\r\n 120 \r\nBo"));
+    QVERIFY(WriteBytes(dir_->filePath("notes.txt"), "the player's own"));
+    QMap<QString, QByteArray> expected = Snapshot(dir_->path());
+    expected.remove(recordPath_ + ".XyZabc");
+    Start({});
+    QCOMPARE(Snapshot(dir_->path()), expected);
+    QCOMPARE(form_->state().Records.RecordNames[1], QString("Aki"));
 }
 
 QTEST_MAIN(TestForm1)
