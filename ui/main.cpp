@@ -1,5 +1,7 @@
 #include "scores/japanesefont.h"
+#include "ui/boardpicture.h"
 #include "ui/closeonsignal.h"
+#include "ui/firstframe.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
 #include "ui/version.h"
@@ -38,6 +40,7 @@ int main(int argc, char *argv[])
     dovik::Form1 form;
     dovik::CloseOnSignal closeOnSignal(&form);
     QObject::connect(&form, &dovik::Form1::programEnding, &app, [] { QCoreApplication::exit(0); });
+    dovik::FirstFrameReport::InstallIfAsked(form.board());
     form.show();
     return app.exec();
 }

@@ -1,0 +1,165 @@
+// The play figures of `make bench`: how closely Form1's Pause keeps its time in
+// the real window and how much CPU it takes meanwhile, and how many turns per
+// second the rules run with a window that does nothing.
+#include "game/game.h"
+#include "game/gamewindow.h"
+#include "game/randomsource.h"
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace dovik;
+
+namespace {
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double Percentile(std::vector<double> values, double p)
+{
+    std::sort(values.begin(), values.end());
+    const size_t rank = size_t(std::ceil(p * double(values.size())));
+    return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
+}
+
+// A window that shows nothing and never waits, so that only the rules are timed.
+class IdleWindow final : public GameWindow {
+public:
+    bool boardEnabled = true;
+
+    void DrawPanel(qint16, qint16) override {}
+    void DrawCoveredCave() override {}
+    void ShowFace(qint16) override {}
+    void SetMessageLine(int, const QString &) override {}
+    void Pause(qint16) override {}
+    void PlayCue(const QString &) override {}
+    void SetStatus(int index, const QString &caption) override
+    {
+        if (index >= 0 && index < 7)
+            status_[index] = caption;
+    }
+    QString Status(int index) const override
+    {
+        return index >= 0 && index < 7 ? status_[index] : QString();
+    }
+    void SetPortraitVisible(bool) override {}
+    void SetMonsterVisible(int, bool) override {}
+    void ShowMonsterFrame(int, int) override {}
+    void SetTreasureVisible(bool) override {}
+    void SetWindowEnabled(bool) override {}
+    void SetBoardEnabled(bool enabled) override { boardEnabled = enabled; }
+    void ShowNewRecordDialog(const QString &, const QString &) override {}
+    void SaveHighScores() override {}
+
+private:
+    QString status_[7];
+};
+
+class SeededRandom final : public RandomSource {
+public:
+    double Next() override { return unit_(engine_); }
+
+private:
+    std::mt19937_64 engine_{20261213};
+    std::uniform_real_distribution<double> unit_{0.0, 1.0};
+};
+
+void PauseFigures(int pauses)
+{
+    QTemporaryDir folder;
+    SeededRandom random;
+    Form1 form(random, folder.filePath(QStringLiteral("dovik.dat")), 1.0);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::printf("Pause: the window was not shown\n");
+        return;
+    }
+    QTest::qWait(200);
+
+    // The game's own durations and the ends of the range, in turn.
+    const qint16 durations[] = {100, 300, 500, 1000, 2000};
+    std::vector<double> errors;
+    double pausedSeconds = 0, cpuSeconds = 0;
+    for (int i = 0; i < pauses; ++i) {
+        const qint16 ms = durations[i % 5];
+        QElapsedTimer clock;
+        const double cpuBefore = CpuSeconds();
+        clock.start();
+        form.Pause(ms);
+        const double elapsed = double(clock.nsecsElapsed()) / 1e6;
+        cpuSeconds += CpuSeconds() - cpuBefore;
+        pausedSeconds += elapsed / 1e3;
+        errors.push_back(std::abs(elapsed - ms));
+    }
+    std::printf("Pause in the real window, %d pauses of 100 to 2000 ms: error median %.2f ms, "
+                "p95 %.2f ms, max %.2f ms; CPU %.2f%% of a core while pausing "
+                "(goals: median ≤ 1 ms, p95 ≤ 3 ms, under 1%%)\n",
+                pauses, Percentile(errors, 0.5), Percentile(errors, 0.95),
+                *std::max_element(errors.begin(), errors.end()), 100.0 * cpuSeconds / pausedSeconds);
+}
+
+void RulesThroughput(double seconds)
+{
+    GameState state;
+    IdleWindow window;
+    SeededRandom random;
+    Game game(state, window, random);
+    std::mt19937 order(7);
+    state.CaveLevel = 2;
+    game.mnew_Click();
+
+    long turns = 0, games = 1;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.nsecsElapsed() < qint64(seconds * 1e9)) {
+        std::vector<int> covered;
+        for (int i = 0; i < PanelCount; ++i)
+            if (!state.PanelTurned[i])
+                covered.push_back(i);
+        if (!window.boardEnabled || covered.empty()) {
+            game.mnew_Click();
+            ++games;
+            continue;
+        }
+        // A batch of turns between clock reads, so the clock costs nothing to speak of.
+        for (int k = 0; k < 20 && window.boardEnabled && !covered.empty(); ++k) {
+            const size_t pick = order() % covered.size();
+            const int panel = covered[pick];
+            covered[pick] = covered.back();
+            covered.pop_back();
+            game.pic_Main_MouseDown(1, 0, float(panel % BoardColumns * PanelSize + 7),
+                                    float(panel / BoardColumns * PanelSize + 7));
+            ++turns;
+        }
+    }
+    const double elapsed = double(clock.nsecsElapsed()) / 1e9;
+    std::printf("Rules throughput with a window that does nothing: %.0f turns per second "
+                "(%ld turns in %ld games, %.2f s)\n",
+                double(turns) / elapsed, turns, games, elapsed);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int pauses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    RulesThroughput(2.0);
+    PauseFigures(pauses);
+    return 0;
+}

@@ -1,0 +1,409 @@
+// The start-up and press figures of `make bench`, taken from outside the programs
+// under one X server: the window's MapNotify, the first-frame line the programs
+// write when DOVIK_FIRST_FRAME_LOG is set, the CPU time and peak RSS of a program
+// killed 1.5 s after its window was mapped, and the time from a synthetic mouse
+// press to the X server's damage report for the pressed panel. Every wait blocks
+// in poll() on the X connection and the program's stderr; nothing polls.
+//
+// Usage: startbench RUNS FLOOR GAME FOLDER AUDIO_SERVER NO_AUDIO_SERVER PRESSES
+// FLOOR and GAME are run with FOLDER as working directory; the two servers are
+// PULSE_SERVER values, one of a running null-sink server and one that nothing
+// listens on.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+constexpr int ClientWidth = 617;
+constexpr int ClientHeight = 376;
+constexpr int PanelSize = 15;
+
+double NowMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t); // the same clock as std::chrono::steady_clock
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct Child {
+    pid_t pid = -1;
+    int errFd = -1;
+    double execMs = 0; // taken just before fork
+    std::string pending;
+};
+
+Child Launch(const std::string &program, const std::string &folder, const std::string &pulseServer)
+{
+    std::vector<std::string> env;
+    for (char **e = environ; *e; ++e)
+        if (std::strncmp(*e, "PULSE_SERVER=", 13) != 0 && std::strncmp(*e, "DOVIK_FIRST_FRAME_LOG=", 22) != 0)
+            env.emplace_back(*e);
+    env.push_back("PULSE_SERVER=" + pulseServer);
+    env.push_back("DOVIK_FIRST_FRAME_LOG=1");
+    std::vector<char *> envp;
+    for (auto &s : env)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char *argv[] = {path.data(), nullptr};
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        std::perror("pipe2");
+        std::exit(1);
+    }
+    Child child;
+    child.execMs = NowMs();
+    child.pid = fork();
+    if (child.pid == 0) {
+        dup2(fds[1], 2);
+        if (chdir(folder.c_str()) != 0)
+            _exit(126);
+        execve(path.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    child.errFd = fds[0];
+    fcntl(child.errFd, F_SETFL, O_NONBLOCK);
+    return child;
+}
+
+// Reads what the child wrote to stderr; returns the first-frame time if a line gave it.
+std::optional<double> ReadFrameLine(Child &child)
+{
+    char buffer[4096];
+    std::optional<double> frame;
+    for (;;) {
+        const ssize_t n = read(child.errFd, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        child.pending.append(buffer, size_t(n));
+    }
+    size_t end;
+    while ((end = child.pending.find('\n')) != std::string::npos) {
+        const std::string line = child.pending.substr(0, end);
+        child.pending.erase(0, end + 1);
+        long long ns = 0;
+        if (std::sscanf(line.c_str(), "first-frame %lld", &ns) == 1)
+            frame = double(ns) / 1e6;
+    }
+    return frame;
+}
+
+// Blocks until the X connection or the child's stderr has something, or until deadlineMs.
+void WaitForInput(Display *dpy, const Child &child, double deadlineMs)
+{
+    if (XPending(dpy))
+        return;
+    pollfd fds[2] = {{ConnectionNumber(dpy), POLLIN, 0}, {child.errFd, POLLIN, 0}};
+    const double left = deadlineMs - NowMs();
+    if (left <= 0)
+        return;
+    poll(fds, child.errFd >= 0 ? 2 : 1, int(std::ceil(left)));
+}
+
+struct StartSample {
+    double mapMs = NAN, frameMs = NAN, cpuMs = NAN, rssMb = NAN;
+};
+
+struct Mapped {
+    Window window = 0;
+    double atMs = NAN;
+    double frameAtMs = NAN;
+};
+
+// Waits for the child's top-level window to be mapped and its first frame reported.
+Mapped WaitForWindow(Display *dpy, Child &child, double timeoutMs)
+{
+    Mapped mapped;
+    const double deadline = child.execMs + timeoutMs;
+    while (NowMs() < deadline && (std::isnan(mapped.atMs) || std::isnan(mapped.frameAtMs))) {
+        WaitForInput(dpy, child, deadline);
+        while (XPending(dpy)) {
+            XEvent event;
+            XNextEvent(dpy, &event);
+            if (event.type == MapNotify && !event.xmap.override_redirect && std::isnan(mapped.atMs)) {
+                mapped.atMs = NowMs();
+                mapped.window = event.xmap.window;
+            }
+        }
+        if (auto frame = ReadFrameLine(child); frame && std::isnan(mapped.frameAtMs))
+            mapped.frameAtMs = *frame;
+    }
+    return mapped;
+}
+
+void Drain(Display *dpy)
+{
+    XSync(dpy, False);
+    while (XPending(dpy)) {
+        XEvent event;
+        XNextEvent(dpy, &event);
+    }
+}
+
+StartSample StartOnce(Display *dpy, const std::string &program, const std::string &folder,
+                      const std::string &pulseServer)
+{
+    Drain(dpy);
+    Child child = Launch(program, folder, pulseServer);
+    const Mapped mapped = WaitForWindow(dpy, child, 10000);
+    StartSample sample;
+    if (!std::isnan(mapped.atMs)) {
+        sample.mapMs = mapped.atMs - child.execMs;
+        // Stays idle in poll() until 1.5 s after the map, then the CPU count stops.
+        const double until = mapped.atMs + 1500;
+        while (NowMs() < until) {
+            pollfd fd{child.errFd, POLLIN, 0};
+            poll(&fd, 1, std::max(1, int(until - NowMs())));
+            if (auto frame = ReadFrameLine(child); frame && std::isnan(mapped.frameAtMs))
+                sample.frameMs = *frame - child.execMs;
+            if (fd.revents & POLLHUP)
+                break;
+        }
+    }
+    if (!std::isnan(mapped.frameAtMs))
+        sample.frameMs = mapped.frameAtMs - child.execMs;
+    kill(child.pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    wait4(child.pid, &status, 0, &usage);
+    close(child.errFd);
+    sample.cpuMs = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                   + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    sample.rssMb = double(usage.ru_maxrss) / 1024.0;
+    Drain(dpy);
+    return sample;
+}
+
+struct Stats {
+    double median = NAN, min = NAN, max = NAN, p95 = NAN;
+    int count = 0;
+};
+
+Stats Summarise(std::vector<double> values)
+{
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return std::isnan(v); }),
+                 values.end());
+    Stats s;
+    s.count = int(values.size());
+    if (values.empty())
+        return s;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    s.median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    s.min = values.front();
+    s.max = values.back();
+    s.p95 = values[std::min(n - 1, size_t(std::ceil(0.95 * double(n))) - 1)];
+    return s;
+}
+
+std::string Cell(const Stats &s, const char *unit, int decimals)
+{
+    if (s.count == 0)
+        return "n/a";
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*f %s (%.*f–%.*f)", decimals, s.median, unit, decimals, s.min,
+                  decimals, s.max);
+    return text;
+}
+
+void Row(const char *figure, const std::vector<double> &floor, const std::vector<double> &game,
+         const char *unit, int decimals, const char *goal)
+{
+    const Stats f = Summarise(floor);
+    const Stats g = Summarise(game);
+    char ratio[32] = "n/a";
+    if (f.count && g.count && f.median > 0)
+        std::snprintf(ratio, sizeof ratio, "%.2f×", g.median / f.median);
+    std::printf("| %s | %s | %s | %s | %s |\n", figure, Cell(f, unit, decimals).c_str(),
+                Cell(g, unit, decimals).c_str(), ratio, goal);
+}
+
+// Time from an XTest press on a face-down panel to the damage report that covers it.
+// A turn holds the window disabled for up to a few seconds, so each press waits
+// until the window has been quiet for longer than the longest pause of the game.
+std::vector<double> PressLatencies(Display *dpy, const std::string &game, const std::string &folder,
+                                   const std::string &pulseServer, int presses)
+{
+    std::vector<double> latencies;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XDamageQueryExtension(dpy, &eventBase, &errorBase)
+        || !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor)) {
+        std::fprintf(stderr, "startbench: the X server lacks DAMAGE or XTEST\n");
+        return latencies;
+    }
+    XDamageQueryExtension(dpy, &eventBase, &errorBase);
+    Drain(dpy);
+    Child child = Launch(game, folder, pulseServer);
+    const Mapped mapped = WaitForWindow(dpy, child, 10000);
+    if (std::isnan(mapped.atMs)) {
+        kill(child.pid, SIGKILL);
+        waitpid(child.pid, nullptr, 0);
+        return latencies;
+    }
+    Window root = 0, unusedChild = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(dpy, mapped.window, &root, &x, &y, &width, &height, &border, &depth);
+    XTranslateCoordinates(dpy, mapped.window, root, 0, 0, &x, &y, &unusedChild);
+    // The menu bar lies above the client area, and the board at the client's left.
+    const int boardLeft = x;
+    const int boardTop = y + int(height) - ClientHeight;
+    const Damage damage = XDamageCreate(dpy, mapped.window, XDamageReportRawRectangles);
+    const KeyCode f5 = XKeysymToKeycode(dpy, XK_F5);
+
+    // Returns the time of the first damage that meets the rectangle (window
+    // coordinates), or NaN if none came before the deadline; lastDamage tracks any.
+    double lastDamage = NowMs();
+    auto waitDamage = [&](int left, int top, int size, double deadline) {
+        while (NowMs() < deadline) {
+            WaitForInput(dpy, child, deadline);
+            while (XPending(dpy)) {
+                XEvent event;
+                XNextEvent(dpy, &event);
+                if (event.type != eventBase + XDamageNotify)
+                    continue;
+                const double at = NowMs();
+                lastDamage = at;
+                const auto &area = reinterpret_cast<XDamageNotifyEvent &>(event).area;
+                if (size > 0 && area.x < left + size && area.x + area.width > left
+                    && area.y < top + size && area.y + area.height > top)
+                    return at;
+            }
+            ReadFrameLine(child);
+        }
+        return double(NAN);
+    };
+    auto waitQuiet = [&](double quietMs) {
+        while (NowMs() - lastDamage < quietMs)
+            waitDamage(0, 0, 0, lastDamage + quietMs);
+    };
+
+    // Visits the panels in a scattered order that covers the board.
+    int panel = 0, misses = 0;
+    const double stopAt = NowMs() + 120000;
+    while (int(latencies.size()) < presses && NowMs() < stopAt) {
+        waitQuiet(2300);
+        panel = (panel + 137) % 500;
+        const int px = panel % 20 * PanelSize, py = panel / 20 * PanelSize;
+        XTestFakeMotionEvent(dpy, -1, boardLeft + px + 7, boardTop + py + 7, CurrentTime);
+        XSync(dpy, False);
+        const double pressedAt = NowMs();
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XFlush(dpy);
+        const double shown = waitDamage(px, boardTop - y + py, PanelSize, pressedAt + 1000);
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        XFlush(dpy);
+        if (std::getenv("STARTBENCH_DEBUG"))
+            std::fprintf(stderr, "press panel %d: %.2f ms\n", panel, shown - pressedAt);
+        if (!std::isnan(shown)) {
+            latencies.push_back(shown - pressedAt);
+            misses = 0;
+        } else if (++misses >= 2) {
+            // The game is over and the board takes no clicks: F5 starts a new one.
+            XTestFakeKeyEvent(dpy, f5, True, CurrentTime);
+            XTestFakeKeyEvent(dpy, f5, False, CurrentTime);
+            XFlush(dpy);
+            misses = 0;
+        }
+    }
+    // The damage object goes with the window when the program ends.
+    (void)damage;
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    close(child.errFd);
+    Drain(dpy);
+    return latencies;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 8) {
+        std::fprintf(stderr, "usage: %s RUNS FLOOR GAME FOLDER AUDIO_SERVER NO_AUDIO_SERVER PRESSES\n",
+                     argv[0]);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    const std::string floor = argv[2], game = argv[3], folder = argv[4];
+    const std::string withAudio = argv[5], withoutAudio = argv[6];
+    const int presses = std::atoi(argv[7]);
+
+    Display *dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "startbench: cannot open the X display\n");
+        return 1;
+    }
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+
+    // [audio 0/1][floor 0 / game 1]
+    std::vector<StartSample> samples[2][2];
+    for (int run = 0; run < runs; ++run) {
+        // Interleaved, and the order turned around every run, so that a slow
+        // spell of the machine falls on both programs alike.
+        for (int step = 0; step < 4; ++step) {
+            const int audio = step / 2;
+            const int which = (step + run) % 2;
+            samples[audio][which].push_back(
+                StartOnce(dpy, which ? game : floor, folder, audio ? withAudio : withoutAudio));
+        }
+        std::fprintf(stderr, "startbench: run %d of %d\n", run + 1, runs);
+    }
+
+    auto column = [&](int audio, int which, double StartSample::*field) {
+        std::vector<double> values;
+        for (const auto &s : samples[audio][which])
+            values.push_back(s.*field);
+        return values;
+    };
+    std::printf("Start-up, %d runs of each program, interleaved; median (min–max)\n\n", runs);
+    std::printf("| figure | bare Qt window | Dovik | ratio | goal |\n|---|---|---|---|---|\n");
+    Row("exec to window mapped, audio server running", column(1, 0, &StartSample::mapMs),
+        column(1, 1, &StartSample::mapMs), "ms", 1, "≤ 1.3×");
+    Row("exec to window mapped, no audio server", column(0, 0, &StartSample::mapMs),
+        column(0, 1, &StartSample::mapMs), "ms", 1, "≤ 1.3×");
+    Row("exec to first complete frame, audio server running", column(1, 0, &StartSample::frameMs),
+        column(1, 1, &StartSample::frameMs), "ms", 1, "");
+    Row("exec to first complete frame, no audio server", column(0, 0, &StartSample::frameMs),
+        column(0, 1, &StartSample::frameMs), "ms", 1, "");
+    Row("CPU from exec to 1.5 s after the map, audio server running", column(1, 0, &StartSample::cpuMs),
+        column(1, 1, &StartSample::cpuMs), "ms", 1, "≤ 1.5×");
+    Row("CPU from exec to 1.5 s after the map, no audio server", column(0, 0, &StartSample::cpuMs),
+        column(0, 1, &StartSample::cpuMs), "ms", 1, "≤ 1.5×");
+    Row("peak RSS, audio server running", column(1, 0, &StartSample::rssMb),
+        column(1, 1, &StartSample::rssMb), "MB", 1, "≤ 1.3×");
+    Row("peak RSS, no audio server", column(0, 0, &StartSample::rssMb),
+        column(0, 1, &StartSample::rssMb), "MB", 1, "≤ 1.3×");
+
+    if (presses > 0) {
+        const Stats s = Summarise(PressLatencies(dpy, game, folder, withAudio, presses));
+        std::printf("\nMouse press to turned panel on screen (X damage), %d presses: "
+                    "median %.2f ms, p95 %.2f ms, max %.2f ms (goal: within one 60 Hz frame, 16.7 ms)\n",
+                    s.count, s.median, s.p95, s.max);
+    }
+    XCloseDisplay(dpy);
+    return 0;
+}
