@@ -8,13 +8,14 @@ JOBS ?= $(shell nproc)
 # Build: compiler, CMake, Qt 6 (core, widgets, svg, multimedia, test).
 # Run and test: a Japanese Gothic font, the X platform plugin, Xvfb, xdotool
 # and ImageMagick for the real-window test (with Xlib for its close helper),
-# sox for checking the sound cues; XTest and DAMAGE for the benchmark's driver.
+# sox for checking the sound cues, PulseAudio and its client tools for the
+# cues on a real (null) output; XTest and DAMAGE for the benchmark's driver.
 PACKAGES := g++ cmake make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
 	libqt6multimedia6 qt6-qpa-plugins \
 	fonts-ipafont-gothic fontconfig \
 	xvfb xauth xdotool x11-utils libx11-dev imagemagick sox \
-	libxtst-dev libxdamage-dev
+	libxtst-dev libxdamage-dev pulseaudio pulseaudio-utils
 # The benchmark also runs a PulseAudio server with a null sink.
 BENCH_PACKAGES := pulseaudio pulseaudio-utils
 
