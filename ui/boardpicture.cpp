@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace dovik {
@@ -14,9 +15,21 @@ BoardPicture::BoardPicture(qreal ratio, QWidget *parent)
 {
     image_.setDevicePixelRatio(ratio);
     image_.fill(Qt::black);
+    shown_.fill(-1);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFixedSize(Width, Height);
+    FitToImage();
+}
+
+void BoardPicture::FitToImage()
+{
+    // At 1.25 the image's 469 rows reach past 375 logical rows; the widget
+    // takes in the whole pixel they reach into, or their last row is clipped.
+    const qreal ratio = image_.devicePixelRatio();
+    const auto cover = [ratio](int pixels, int logical) {
+        return pixels > logical * ratio + 1e-6 ? logical + 1 : logical;
+    };
+    setFixedSize(cover(image_.width(), Width), cover(image_.height(), Height));
 }
 
 void BoardPicture::CopyTile(const QImage &tile, int x, int y)
@@ -39,19 +52,53 @@ void BoardPicture::CopyTile(const QImage &tile, int x, int y)
     }
 }
 
+QRect BoardPicture::DeviceSquare(int x, int y) const
+{
+    const qreal ratio = image_.devicePixelRatio();
+    const QPoint topLeft(qRound(x * ratio), qRound(y * ratio));
+    const QPoint end(qRound((x + PanelSize) * ratio), qRound((y + PanelSize) * ratio));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
+void BoardPicture::DrawTile(int panel, int tile)
+{
+    if (panel < 0 || panel >= PanelCount || !tileSource_)
+        return;
+    const int x = panel % BoardColumns * PanelSize;
+    const int y = panel / BoardColumns * PanelSize;
+    CopyTile(tileSource_(tile, DeviceSquare(x, y).size()), x, y);
+    shown_[panel] = qint8(tile);
+}
+
 void BoardPicture::Refresh(const QRect &rect)
 {
     repaint(rect);
 }
 
-void BoardPicture::paintEvent(QPaintEvent *event)
+void BoardPicture::SetRatio(qreal ratio)
 {
-    const qreal ratio = image_.devicePixelRatio();
-    const QRectF target = event->rect();
-    const QRectF source(target.topLeft() * ratio, target.size() * ratio);
+    if (ratio == image_.devicePixelRatio())
+        return;
+    image_ = QImage(qRound(Width * ratio), qRound(Height * ratio), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    image_.fill(Qt::black);
+    FitToImage();
+    for (int panel = 0; panel < PanelCount; ++panel)
+        if (shown_[panel] >= 0)
+            DrawTile(panel, shown_[panel]);
+    update();
+}
+
+void BoardPicture::paintEvent(QPaintEvent *)
+{
+    // The whole image at the origin, clipped to the exposed region: device pixel
+    // for device pixel, where a partial source rectangle would be resampled at a
+    // fractional ratio.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(target, image_, source);
+    if (width() > Width || height() > Height)
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.drawImage(QPointF(0, 0), image_);
 }
 
 namespace {
@@ -78,13 +125,32 @@ qint16 ShiftCode(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
+int BoardPicture::CellAtDevicePixel(int d, int count) const
+{
+    const qreal step = PanelSize * image_.devicePixelRatio();
+    int cell = std::clamp(int(d / step), 0, count - 1);
+    while (cell + 1 < count && qRound((cell + 1) * step) <= d)
+        ++cell;
+    while (cell > 0 && qRound(cell * step) > d)
+        --cell;
+    return cell;
+}
+
 void BoardPicture::mousePressEvent(QMouseEvent *event)
 {
-    // At a fractional scale a press can land at 299.5, which rounds to the 21st
-    // column; the board's last whole pixel keeps every press on a board panel.
+    // The press belongs to the panel drawn under the pointer's device pixel. The
+    // position is kept, but held inside that panel's logical square, whose last
+    // whole pixel the turn still rounds onto the same panel: at a fractional
+    // ratio a point such as 29.6 would otherwise round to the next panel's 30.
+    const qreal ratio = image_.devicePixelRatio();
     const QPointF at = event->position();
-    const float x = float(std::clamp(at.x(), 0.0, double(Width - 1)));
-    const float y = float(std::clamp(at.y(), 0.0, double(Height - 1)));
+    const QPoint device(int(std::floor(at.x() * ratio)), int(std::floor(at.y() * ratio)));
+    if (!image_.rect().contains(device))
+        return; // the strip of a pixel that only covers the image's last fraction
+    const int column = CellAtDevicePixel(device.x(), BoardColumns);
+    const int row = CellAtDevicePixel(device.y(), BoardRows);
+    const float x = float(std::clamp(at.x(), double(column * PanelSize), double(column * PanelSize + PanelSize - 1)));
+    const float y = float(std::clamp(at.y(), double(row * PanelSize), double(row * PanelSize + PanelSize - 1)));
     emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), x, y);
 }
 

@@ -5,10 +5,18 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
+#include <functional>
+
 namespace dovik {
 
 // pic_Main: the board, 20 x 25 panels of 15 x 15. It keeps its own image, into
 // which tiles are copied pixel for pixel, and paints only from that image.
+//
+// At a fractional device pixel ratio the panels cannot all be the same number
+// of device pixels: panel column c covers device columns round(c * 15 * ratio)
+// up to round((c + 1) * 15 * ratio), and rows alike, so the squares tile the
+// image exactly and each tile is drawn at the size of its own square.
 class BoardPicture : public QWidget {
     Q_OBJECT
 
@@ -19,13 +27,26 @@ public:
     static constexpr int Width = BoardColumns * PanelSize;
     static constexpr int Height = BoardRows * PanelSize;
 
-    // Copies the tile's pixels over the image at logical (x, y), clipped to the
-    // board; no blending, no refresh.
+    // Gives the tile of an index drawn at a square's device size.
+    using TileSource = std::function<const QImage &(int tile, QSize pixels)>;
+    void setTileSource(TileSource source) { tileSource_ = std::move(source); }
+
+    // The device pixels of the 15 x 15 square whose logical top-left corner is (x, y).
+    QRect DeviceSquare(int x, int y) const;
+    // Copies the tile's pixels over the image from the device corner of logical
+    // (x, y), clipped to the board; no blending, no refresh.
     void CopyTile(const QImage &tile, int x, int y);
+    // Copies tile `tile` from the tile source over the panel's square, sized to
+    // fit it exactly; no refresh.
+    void DrawTile(int panel, int tile);
     // Puts the given logical rectangle of the image on the screen before returning.
     void Refresh(const QRect &rect);
+    // Starts the image over at another ratio and draws every panel again with
+    // the tile it showed.
+    void SetRatio(qreal ratio);
 
     const QImage &image() const { return image_; }
+    qreal ratio() const { return image_.devicePixelRatio(); }
     QSize sizeHint() const override { return {Width, Height}; }
 
 signals:
@@ -38,7 +59,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void FitToImage();
+    // The panel column (or row) whose square holds device pixel d, of `count` panels.
+    int CellAtDevicePixel(int d, int count) const;
+
     QImage image_;
+    TileSource tileSource_;
+    std::array<qint8, PanelCount> shown_; // the tile each panel shows, -1 for none
 };
 
 } // namespace dovik

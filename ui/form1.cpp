@@ -154,8 +154,11 @@ void Form1::BuildControls()
     setCentralWidget(client_);
 
     // Created in stacking order: what comes later lies above.
-    pic_Main = new BoardPicture(devicePixelRatioF(), client_);
+    pic_Main = new BoardPicture(pictures_.ratio(), client_);
     pic_Main->setObjectName(QStringLiteral("pic_Main"));
+    pic_Main->setTileSource([this](int tile, QSize pixels) -> const QImage & {
+        return pictures_.Tile(tile, pixels);
+    });
     pic_Main->move(0, 0);
     connect(pic_Main, &BoardPicture::mouseDown, this, &Form1::pic_Main_MouseDown);
 
@@ -380,22 +383,43 @@ void Form1::DrawPanel(qint16 index, qint16 kind)
     const int tile = kind > 30 ? 3 : kind;
     if (tile < 0 || tile > 6)
         return; // no tile for this kind
-    pic_Main->CopyTile(pictures_.Tile(tile), x, y);
+    pic_Main->DrawTile(index, tile);
     pic_Main->Refresh(QRect(x, y, PanelSize, PanelSize));
 }
 
 void Form1::DrawCoveredCave()
 {
-    const QImage &covered = pictures_.Tile(0);
     for (int i = 0; i < PanelCount; ++i)
-        pic_Main->CopyTile(covered, (i % BoardColumns) * PanelSize, (i / BoardColumns) * PanelSize);
+        pic_Main->DrawTile(i, 0);
     pic_Main->Refresh(pic_Main->rect());
 }
 
 void Form1::ShowFace(qint16 portrait)
 {
-    if (portrait == 1 || (portrait >= 3 && portrait <= 12))
+    if (portrait == 1 || (portrait >= 3 && portrait <= 12)) {
+        portrait_ = portrait;
         pic_Pimo->setPixmap(pictures_.Portrait(portrait));
+    }
+}
+
+bool Form1::event(QEvent *event)
+{
+    const bool result = QMainWindow::event(event);
+    if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != pictures_.ratio())
+        RenderForRatio(devicePixelRatioF());
+    return result;
+}
+
+void Form1::RenderForRatio(qreal ratio)
+{
+    pictures_ = Pictures(ratio);
+    pic_Main->SetRatio(ratio);
+    if (portrait_ != 0)
+        pic_Pimo->setPixmap(pictures_.Portrait(portrait_));
+    for (int kind = 1; kind <= 3; ++kind)
+        if (monsterFrame_[kind] != 0)
+            pic_Mons[kind]->setPixmap(pictures_.MonsterFrame(kind, monsterFrame_[kind]));
+    pic_T->setPixmap(pictures_.Treasure());
 }
 
 void Form1::SetMessageLine(int line, const QString &text)
@@ -439,6 +463,7 @@ void Form1::ShowMonsterFrame(int kind, int frame)
 {
     if (frame >= 1 && frame <= 3) {
         const int display = MonsterDisplay(kind);
+        monsterFrame_[display] = frame;
         pic_Mons[display]->setPixmap(pictures_.MonsterFrame(display, frame));
     }
 }

@@ -76,12 +76,17 @@ public:
     void ShowNewRecordDialog(const QString &label1Caption, const QString &tag) override;
     void SaveHighScores() override;
 
+    // Renders the pictures and the board again for another device pixel ratio,
+    // as when the window moves to a screen of another scale.
+    void RenderForRatio(qreal ratio);
+
 signals:
     // The window has closed: the program is to end. Every pause and dialog of
     // this window has been told to return by then.
     void programEnding();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -122,6 +127,8 @@ private:
     PictureBox *pic_Pimo = nullptr;          // pic_Pimo(0)
     std::array<PictureBox *, 4> pic_Mons{};  // pic_Mons1(0) .. pic_Mons3(0) at 1..3
     PictureBox *pic_T = nullptr;
+    qint16 portrait_ = 0;                    // what each display shows, 0 for nothing
+    std::array<int, 4> monsterFrame_{};
 
     QAction *mnew = nullptr;
     std::array<QAction *, 4> mlevel{};       // 1..3

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 
 namespace dovik {
@@ -47,7 +48,7 @@ Pictures::Pictures(qreal devicePixelRatio)
     : ratio_(devicePixelRatio)
 {
     for (int i = 0; i < 7; ++i)
-        tiles_[i] = Render(TileFiles[i], TileSize, ratio_).convertToFormat(QImage::Format_RGB32);
+        plainTiles_[i] = Render(TileFiles[i], TileSize, 1.0).convertToFormat(QImage::Format_RGB32);
     for (const auto &[n, file] : PortraitFiles)
         portraits_[n] = QPixmap::fromImage(Render(file, PortraitSize, ratio_));
     for (int kind = 1; kind <= 3; ++kind)
@@ -59,8 +60,52 @@ Pictures::Pictures(qreal devicePixelRatio)
 
 const QImage &Pictures::Tile(int index) const
 {
+    const int side = qRound(TileSize.width() * ratio_);
+    return Tile(index, QSize(side, side));
+}
+
+namespace {
+
+// Where device pixel d of a square n pixels wide falls in the 15 pixels of the art:
+// the outermost device pixels are the edges, the rest maps by its centre onto
+// the art's inside, 1 to 13.
+int ArtPixel(int d, int n)
+{
+    if (d == 0)
+        return 0;
+    if (d == n - 1)
+        return 14;
+    return std::clamp(int((d + 0.5) * 15 / n), 1, 13);
+}
+
+} // namespace
+
+const QImage &Pictures::Tile(int index, QSize pixels) const
+{
     Q_ASSERT(index >= 0 && index < 7);
-    return tiles_[index];
+    const auto key = std::make_tuple(index, pixels.width(), pixels.height());
+    if (const auto found = tiles_.find(key); found != tiles_.end())
+        return found->second;
+
+    // Tiles 1 to 6 are tile 1's sunken square with a symbol on it: whatever the
+    // art leaves of tile 1 becomes a checkerboard of single device pixels.
+    const QImage &art = plainTiles_[index];
+    const QImage &sunken = plainTiles_[1];
+    QImage tile(pixels, QImage::Format_RGB32);
+    tile.setDevicePixelRatio(ratio_);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const int artY = ArtPixel(y, pixels.height());
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int artX = ArtPixel(x, pixels.width());
+            const QRgb pixel = art.pixel(artX, artY);
+            const bool inside = x > 0 && y > 0 && x < pixels.width() - 1 && y < pixels.height() - 1;
+            if (index != 0 && inside && pixel == sunken.pixel(artX, artY))
+                tile.setPixel(x, y, (x + y) % 2 == 0 ? qRgb(0xFF, 0xFF, 0xFF) : qRgb(0xC0, 0xC0, 0xC0));
+            else
+                tile.setPixel(x, y, pixel);
+        }
+    }
+    return tiles_.emplace(key, std::move(tile)).first->second;
 }
 
 const QPixmap &Pictures::Portrait(int n) const

@@ -6,18 +6,26 @@
 #include <QString>
 
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace dovik {
 
-// Every picture of the game, rendered once from the built-in SVGs at its
-// logical size times the screen's device pixel ratio, so it stays crisp at 2x.
+// Every picture of the game, rendered from the built-in SVGs at its logical
+// size times the screen's device pixel ratio, so it stays crisp at any ratio.
 class Pictures {
 public:
     explicit Pictures(qreal devicePixelRatio);
 
-    // pic_C(0..6), 15 x 15: an image, since tiles are copied pixel for pixel into the board.
+    qreal ratio() const { return ratio_; }
+
+    // pic_C(0..6), 15 x 15 at the ratio: an image, since tiles are copied pixel
+    // for pixel into the board.
     const QImage &Tile(int index) const;
+    // pic_C(index) drawn for a board square of the given device pixels. At a
+    // fractional ratio the squares of one board differ by a pixel; every size keeps
+    // single device-pixel edges and an even checkerboard.
+    const QImage &Tile(int index, QSize pixels) const;
     // pic_Pimo(1) and pic_Pimo(3..12), 130 x 200.
     const QPixmap &Portrait(int n) const;
     // pic_Mons1..3(1..3): 93 x 83, 165 x 190 and 165 x 209.
@@ -36,7 +44,8 @@ private:
     static QImage Render(const QString &resource, QSize logical, qreal ratio);
 
     qreal ratio_;
-    QImage tiles_[7];
+    QImage plainTiles_[7]; // the 15 x 15 pixel art every size is drawn from
+    mutable std::map<std::tuple<int, int, int>, QImage> tiles_;
     std::map<int, QPixmap> portraits_;
     std::map<std::pair<int, int>, QPixmap> monsters_;
     QPixmap treasure_;

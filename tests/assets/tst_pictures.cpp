@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 using dovik::Pictures;
@@ -15,13 +16,14 @@ const QRgb LightGrey = qRgb(0xC0, 0xC0, 0xC0);
 const QRgb DarkGrey = qRgb(0x80, 0x80, 0x80);
 
 // Tile 0, a raised button, and tile 1, a sunken square, from their colour
-// table. Where two edges meet, the right and bottom edge wins; the checkerboard
-// is white where x + y is even.
-QRgb ExpectedTilePixel(int tile, int x, int y)
+// table, at a square of w x h device pixels. The edges are single device pixels;
+// where two meet, the right and bottom edge wins. The checkerboard is of single
+// device pixels, white where x + y is even.
+QRgb ExpectedTilePixel(int tile, int x, int y, int w = 15, int h = 15)
 {
     const QRgb topLeft = tile == 0 ? White : DarkGrey;
     const QRgb bottomRight = tile == 0 ? DarkGrey : White;
-    if (x == 14 || y == 14)
+    if (x == w - 1 || y == h - 1)
         return bottomRight;
     if (x == 0 || y == 0)
         return topLeft;
@@ -30,15 +32,22 @@ QRgb ExpectedTilePixel(int tile, int x, int y)
     return (x + y) % 2 == 0 ? White : LightGrey;
 }
 
-bool IsEdge(int x, int y)
+bool IsEdge(int x, int y, int w = 15, int h = 15)
 {
-    return x == 0 || y == 0 || x == 14 || y == 14;
+    return x == 0 || y == 0 || x == w - 1 || y == h - 1;
 }
 
-// The logical pixel that a device pixel of a picture rendered at an integer ratio belongs to.
-QPoint Logical(int x, int y, int ratio)
+// The square sizes a board at this ratio uses: 15 x ratio rounded either way.
+QList<QSize> SquareSizes(qreal ratio)
 {
-    return QPoint(x / ratio, y / ratio);
+    const int low = int(std::floor(15 * ratio));
+    const int high = int(std::ceil(15 * ratio));
+    QList<QSize> sizes;
+    for (int w : {low, high})
+        for (int h : {low, high})
+            if (!sizes.contains(QSize(w, h)))
+                sizes.append(QSize(w, h));
+    return sizes;
 }
 
 bool FullyOpaque(const QImage &image)
@@ -81,6 +90,7 @@ private slots:
     void symbolTilesKeepTile1AndTheirPalette_data();
     void symbolTilesKeepTile1AndTheirPalette();
 
+    void symbolsScaleByWholePixelsAt2x();
     void gemSparklesAboveTheGem();
 
     void windowIconHasTransparentSurround_data();
@@ -187,34 +197,43 @@ void TestPictures::pictureSizeAndOpacity()
 void TestPictures::plainTilesMatchTheirColourTable_data()
 {
     QTest::addColumn<int>("tile");
-    QTest::addColumn<int>("ratio");
-    QTest::newRow("raised, 1x") << 0 << 1;
-    QTest::newRow("raised, 2x") << 0 << 2;
-    QTest::newRow("sunken, 1x") << 1 << 1;
-    QTest::newRow("sunken, 2x") << 1 << 2;
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    for (int tile : {0, 1})
+        for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+            for (QSize pixels : SquareSizes(ratio))
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2x, %3x%4")
+                                             .arg(tile == 0 ? "raised" : "sunken")
+                                             .arg(ratio).arg(pixels.width()).arg(pixels.height())))
+                    << tile << ratio << pixels;
 }
 
 void TestPictures::plainTilesMatchTheirColourTable()
 {
     QFETCH(int, tile);
-    QFETCH(int, ratio);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
 
-    const QImage image = At(ratio).Tile(tile);
+    const Pictures pictures(ratio);
+    const QImage image = pictures.Tile(tile, pixels);
     QCOMPARE(image.format(), QImage::Format_RGB32);
-    QCOMPARE(image.size(), QSize(15, 15) * ratio);
+    QCOMPARE(image.size(), pixels);
+    QCOMPARE(image.devicePixelRatio(), ratio);
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QPoint at = Logical(x, y, ratio);
-            if (image.pixel(x, y) != ExpectedTilePixel(tile, at.x(), at.y()))
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != ExpectedTilePixel(tile, x, y, pixels.width(), pixels.height()))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is #%3")
                                      .arg(x).arg(y).arg(image.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
-        }
+    // The square of the ratio, as the board's panels mostly are.
+    if (pixels.width() == qRound(15 * ratio) && pixels.height() == pixels.width())
+        QCOMPARE(pictures.Tile(tile), image);
 }
 
 void TestPictures::symbolTilesKeepTile1AndTheirPalette_data()
 {
     QTest::addColumn<int>("tile");
-    QTest::addColumn<int>("ratio");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
     QTest::addColumn<QRgb>("symbol");
     // Colours the drawing may add besides its symbol colour: its outline and shades.
     QTest::addColumn<QList<QRgb>>("extra");
@@ -232,10 +251,13 @@ void TestPictures::symbolTilesKeepTile1AndTheirPalette_data()
         {"exclamation", 5, qRgb(0x00, 0xFF, 0x00), {outline}},
         {"gem", 6, qRgb(0xFF, 0x00, 0x80), {outline, White, qRgb(0xA0, 0x00, 0x50), qRgb(0x80, 0xFF, 0xFF)}},
     };
-    for (int ratio : {1, 2})
-        for (const auto &row : rows)
-            QTest::newRow(qPrintable(QStringLiteral("%1, %2x").arg(row.name).arg(ratio)))
-                << row.tile << ratio << row.symbol << row.extra;
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
+        for (QSize pixels : SquareSizes(ratio))
+            for (const auto &row : rows)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2x, %3x%4")
+                                             .arg(row.name).arg(ratio)
+                                             .arg(pixels.width()).arg(pixels.height())))
+                    << row.tile << ratio << pixels << row.symbol << row.extra;
 }
 
 // A symbol tile is tile 1 with its symbol painted inside the sunken edge: the
@@ -244,22 +266,22 @@ void TestPictures::symbolTilesKeepTile1AndTheirPalette_data()
 void TestPictures::symbolTilesKeepTile1AndTheirPalette()
 {
     QFETCH(int, tile);
-    QFETCH(int, ratio);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
     QFETCH(QRgb, symbol);
     QFETCH(QList<QRgb>, extra);
 
-    const QImage image = At(ratio).Tile(tile);
+    const QImage image = Pictures(ratio).Tile(tile, pixels);
     QCOMPARE(image.format(), QImage::Format_RGB32);
-    QCOMPARE(image.size(), QSize(15, 15) * ratio);
+    QCOMPARE(image.size(), pixels);
     int symbolPixels = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const QPoint at = Logical(x, y, ratio);
             const QRgb pixel = image.pixel(x, y);
-            const QRgb plain = ExpectedTilePixel(1, at.x(), at.y());
+            const QRgb plain = ExpectedTilePixel(1, x, y, pixels.width(), pixels.height());
             const QString where = QStringLiteral("pixel %1,%2 is #%3")
                                       .arg(x).arg(y).arg(pixel & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-            if (IsEdge(at.x(), at.y()))
+            if (IsEdge(x, y, pixels.width(), pixels.height()))
                 QVERIFY2(pixel == plain, qPrintable(where));
             else
                 QVERIFY2(pixel == plain || pixel == symbol || extra.contains(pixel), qPrintable(where));
@@ -267,6 +289,20 @@ void TestPictures::symbolTilesKeepTile1AndTheirPalette()
         }
     // At least a recognisable shape's worth of logical pixels.
     QVERIFY2(symbolPixels >= 8 * ratio * ratio, qPrintable(QString::number(symbolPixels)));
+}
+
+// At 2x every symbol pixel of the art is a 2 x 2 block, away from the edges.
+void TestPictures::symbolsScaleByWholePixelsAt2x()
+{
+    const QImage one = At(1).Tile(2);
+    const QImage two = At(2).Tile(2);
+    for (int y = 2; y < 13; ++y)
+        for (int x = 2; x < 13; ++x) {
+            const bool symbol = one.pixel(x, y) == qRgb(0xFF, 0xFF, 0x00);
+            for (int dy : {0, 1})
+                for (int dx : {0, 1})
+                    QCOMPARE(two.pixel(2 * x + dx, 2 * y + dy) == qRgb(0xFF, 0xFF, 0x00), symbol);
+        }
 }
 
 void TestPictures::gemSparklesAboveTheGem()
