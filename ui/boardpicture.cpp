@@ -9,6 +9,30 @@
 
 namespace dovik {
 
+namespace {
+
+qint16 ButtonCode(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return 1;
+    case Qt::RightButton:
+        return 2;
+    case Qt::MiddleButton:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+qint16 ShiftCode(Qt::KeyboardModifiers modifiers)
+{
+    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
+                  | (modifiers & Qt::AltModifier ? 4 : 0));
+}
+
+} // namespace
+
 BoardPicture::BoardPicture(qreal ratio, QWidget *parent)
     : QWidget(parent),
       image_(qRound(Width * ratio), qRound(Height * ratio), QImage::Format_RGB32)
@@ -18,6 +42,8 @@ BoardPicture::BoardPicture(qreal ratio, QWidget *parent)
     shown_.fill(-1);
     setAttribute(Qt::WA_StaticContents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     FitToImage();
 }
 
@@ -99,31 +125,99 @@ void BoardPicture::paintEvent(QPaintEvent *)
     if (width() > Width || height() > Height)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     painter.drawImage(QPointF(0, 0), image_);
-}
 
-namespace {
-
-qint16 ButtonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
+    if (cursorShown_) {
+        // Black outside, red inside, each a logical pixel wide (one device pixel
+        // at least): the black reads on the grey and white of every tile, the
+        // red on the dark grey edge of a turned one.
+        const QRect square = DeviceSquare(cursor_ % BoardColumns * PanelSize,
+                                          cursor_ / BoardColumns * PanelSize);
+        const qreal ratio = image_.devicePixelRatio();
+        const int line = std::max(1, int(ratio));
+        QImage frame = image_.copy(square);
+        frame.setDevicePixelRatio(1.0);
+        const auto ring = [&frame](int inset, int width, const QColor &colour) {
+            const QRect outer = frame.rect().adjusted(inset, inset, -inset, -inset);
+            const QRect inner = outer.adjusted(width, width, -width, -width);
+            QPainter ringPainter(&frame);
+            ringPainter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
+            ringPainter.fillRect(outer, colour);
+        };
+        ring(0, line, Qt::black);
+        ring(line, line, QColor(0xFF, 0x00, 0x00));
+        frame.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(square.topLeft()) / ratio, frame);
     }
 }
 
-qint16 ShiftCode(Qt::KeyboardModifiers modifiers)
+QRect BoardPicture::PanelArea(int panel) const
 {
-    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-                  | (modifiers & Qt::AltModifier ? 4 : 0));
+    return QRect(panel % BoardColumns * PanelSize, panel / BoardColumns * PanelSize, PanelSize, PanelSize)
+        .adjusted(-1, -1, 1, 1);
 }
 
-} // namespace
+void BoardPicture::MoveCursor(int panel, bool shown)
+{
+    if (panel == cursor_ && shown == cursorShown_)
+        return;
+    update(PanelArea(cursor_));
+    const bool moved = panel != cursor_;
+    cursor_ = panel;
+    cursorShown_ = shown;
+    update(PanelArea(cursor_));
+    if (moved)
+        emit cursorMoved(cursor_);
+}
+
+void BoardPicture::keyPressEvent(QKeyEvent *event)
+{
+    int column = cursor_ % BoardColumns;
+    int row = cursor_ / BoardColumns;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        column = std::max(column - 1, 0);
+        break;
+    case Qt::Key_Right:
+        column = std::min(column + 1, BoardColumns - 1);
+        break;
+    case Qt::Key_Up:
+        row = std::max(row - 1, 0);
+        break;
+    case Qt::Key_Down:
+        row = std::min(row + 1, BoardRows - 1);
+        break;
+    case Qt::Key_Home:
+        column = 0;
+        break;
+    case Qt::Key_End:
+        column = BoardColumns - 1;
+        break;
+    case Qt::Key_PageUp:
+        row = 0;
+        break;
+    case Qt::Key_PageDown:
+        row = BoardRows - 1;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The one turn path: a left press at the centre pixel of the panel.
+        MoveCursor(cursor_, true);
+        emit mouseDown(1, ShiftCode(event->modifiers()), float(column * PanelSize + PanelSize / 2),
+                       float(row * PanelSize + PanelSize / 2));
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    MoveCursor(row * BoardColumns + column, true);
+}
+
+void BoardPicture::mouseMoveEvent(QMouseEvent *)
+{
+    MoveCursor(cursor_, false);
+}
+
 
 int BoardPicture::CellAtDevicePixel(int d, int count) const
 {
@@ -149,6 +243,7 @@ void BoardPicture::mousePressEvent(QMouseEvent *event)
         return; // the strip of a pixel that only covers the image's last fraction
     const int column = CellAtDevicePixel(device.x(), BoardColumns);
     const int row = CellAtDevicePixel(device.y(), BoardRows);
+    MoveCursor(row * BoardColumns + column, false);
     const float x = float(std::clamp(at.x(), double(column * PanelSize), double(column * PanelSize + PanelSize - 1)));
     const float y = float(std::clamp(at.y(), double(row * PanelSize), double(row * PanelSize + PanelSize - 1)));
     emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), x, y);

@@ -45,6 +45,12 @@ public:
     // the tile it showed.
     void SetRatio(qreal ratio);
 
+    // The keyboard cursor: a frame over one panel, painted over the image and
+    // never into it. It shows from the first key press and hides while the
+    // mouse is used on the board.
+    int cursorPanel() const { return cursor_; }
+    bool cursorShown() const { return cursorShown_; }
+
     const QImage &image() const { return image_; }
     qreal ratio() const { return image_.devicePixelRatio(); }
     QSize sizeHint() const override { return {Width, Height}; }
@@ -53,19 +59,28 @@ signals:
     // A mouse button went down at logical board pixel (x, y); button and shift
     // carry the game's codes (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).
     void mouseDown(qint16 button, qint16 shift, float x, float y);
+    // The keyboard cursor moved to another panel, by a key or by a click.
+    void cursorMoved(int panel);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FitToImage();
+    void MoveCursor(int panel, bool shown);
+    // The logical rectangle that holds a panel's drawn square at any ratio.
+    QRect PanelArea(int panel) const;
     // The panel column (or row) whose square holds device pixel d, of `count` panels.
     int CellAtDevicePixel(int d, int count) const;
 
     QImage image_;
     TileSource tileSource_;
     std::array<qint8, PanelCount> shown_; // the tile each panel shows, -1 for none
+    int cursor_ = 0;
+    bool cursorShown_ = false;
 };
 
 } // namespace dovik

@@ -138,6 +138,7 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
+    pic_Main->setFocus();
 }
 
 Form1::~Form1() = default;
@@ -473,18 +474,38 @@ void Form1::SetTreasureVisible(bool visible)
     pic_T->setVisible(visible);
 }
 
+namespace {
+
+// Every command of a menu and of its submenus. A menu bar that the desktop
+// shows outside the window runs the actions themselves, so disabling the
+// QMenuBar alone would leave them working.
+void SetActionsEnabled(const QList<QAction *> &actions, bool enabled)
+{
+    for (QAction *action : actions) {
+        action->setEnabled(enabled);
+        if (QMenu *menu = action->menu())
+            SetActionsEnabled(menu->actions(), enabled);
+    }
+}
+
+} // namespace
+
 void Form1::SetWindowEnabled(bool enabled)
 {
     // Form1 itself stays enabled, so it goes on painting and can still be closed;
     // its contents, its menus and F5 take no input.
     client_->setEnabled(enabled);
     menuBar()->setEnabled(enabled);
-    mnew->setEnabled(enabled);
+    SetActionsEnabled(menuBar()->actions(), enabled);
+    if (enabled)
+        pic_Main->setFocus();
 }
 
 void Form1::SetBoardEnabled(bool enabled)
 {
     pic_Main->setEnabled(enabled);
+    if (enabled)
+        pic_Main->setFocus();
 }
 
 void Form1::ShowNewRecordDialog(const QString &label1Caption, const QString &tag)
@@ -526,8 +547,12 @@ void Form1::ShowDialog(QDialog &dialog)
     const bool wasEnabled = client_->isEnabled();
     SetWindowEnabled(false);
     RunDialog(dialog);
-    if (!closing_)
+    if (!closing_) {
         SetWindowEnabled(wasEnabled);
+        // The keys go back to the board, also where no window manager hands
+        // the activation back from a closed dialog.
+        activateWindow();
+    }
 }
 
 } // namespace dovik

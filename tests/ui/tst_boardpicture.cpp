@@ -3,8 +3,11 @@
 #include "ui/boardpicture.h"
 
 #include "game/game.h"
+#include "tests/game/recordingwindow.h"
+#include "tests/game/seededrandom.h"
 #include "ui/pictures.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -42,6 +45,15 @@ private slots:
     void pressTurnsThePanelDrawnUnderIt_data();
     void pressTurnsThePanelDrawnUnderIt();
     void newRatioDrawsEveryPanelAgain();
+
+    void keysMoveTheCursor_data();
+    void keysMoveTheCursor();
+    void cursorShowsOnKeysAndHidesForTheMouse();
+    void cursorIsPaintedOverTheImageNotIntoIt_data();
+    void cursorIsPaintedOverTheImageNotIntoIt();
+    void spaceAndEnterPressAtThePanelCentre_data();
+    void spaceAndEnterPressAtThePanelCentre();
+    void keyboardTurnsMakeTheSameCallsAsClicks();
 
 private:
     void AddRatios();
@@ -259,6 +271,178 @@ void TestBoardPicture::newRatioDrawsEveryPanelAgain()
     QCOMPARE(board.image().copy(square), other.Tile(2, square.size()));
     const QRect last = board.DeviceSquare(285, 360);
     QCOMPARE(board.image().copy(last), other.Tile(0, last.size()));
+}
+
+void TestBoardPicture::keysMoveTheCursor_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("panel");
+    using K = QList<int>;
+    QTest::newRow("none") << K{} << 0;
+    QTest::newRow("right") << K{Qt::Key_Right} << 1;
+    QTest::newRow("down") << K{Qt::Key_Down} << 20;
+    QTest::newRow("left edge stops") << K{Qt::Key_Left} << 0;
+    QTest::newRow("top edge stops") << K{Qt::Key_Up} << 0;
+    QTest::newRow("end") << K{Qt::Key_End} << 19;
+    QTest::newRow("right edge stops, no wrap") << K{Qt::Key_End, Qt::Key_Right} << 19;
+    QTest::newRow("page down") << K{Qt::Key_PageDown} << 480;
+    QTest::newRow("bottom edge stops") << K{Qt::Key_PageDown, Qt::Key_Down} << 480;
+    QTest::newRow("bottom right corner") << K{Qt::Key_PageDown, Qt::Key_End, Qt::Key_Right, Qt::Key_Down} << 499;
+    QTest::newRow("left from the bottom right") << K{Qt::Key_PageDown, Qt::Key_End, Qt::Key_Left} << 498;
+    QTest::newRow("home keeps the row") << K{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Home} << 40;
+    QTest::newRow("end keeps the row") << K{Qt::Key_Down, Qt::Key_Right, Qt::Key_End} << 39;
+    QTest::newRow("page up keeps the column") << K{Qt::Key_PageDown, Qt::Key_Right, Qt::Key_Right, Qt::Key_PageUp} << 2;
+    QTest::newRow("page down keeps the column") << K{Qt::Key_End, Qt::Key_Left, Qt::Key_PageDown} << 498;
+    QTest::newRow("other keys do nothing") << K{Qt::Key_Right, Qt::Key_A, Qt::Key_Tab, Qt::Key_Escape} << 1;
+}
+
+void TestBoardPicture::keysMoveTheCursor()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, panel);
+    BoardPicture board(1.0);
+    QSignalSpy moved(&board, &BoardPicture::cursorMoved);
+    for (int key : keys)
+        QTest::keyClick(&board, Qt::Key(key));
+    QCOMPARE(board.cursorPanel(), panel);
+    if (panel != 0)
+        QCOMPARE(moved.last().at(0).toInt(), panel);
+}
+
+void TestBoardPicture::cursorShowsOnKeysAndHidesForTheMouse()
+{
+    BoardPicture board(1.0);
+    QVERIFY(!board.cursorShown());
+    QTest::keyClick(&board, Qt::Key_Right);
+    QVERIFY(board.cursorShown());
+
+    // Moving the mouse over the board hides it where it is.
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 100), board.mapToGlobal(QPointF(100, 100)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&board, &move);
+    QVERIFY(!board.cursorShown());
+    QCOMPARE(board.cursorPanel(), 1);
+
+    // A click moves it to the clicked panel, still hidden; the next key shows it there.
+    QTest::keyClick(&board, Qt::Key_Left);
+    QSignalSpy moved(&board, &BoardPicture::cursorMoved);
+    QTest::mouseClick(&board, Qt::LeftButton, Qt::NoModifier, QPoint(7 * 15 + 3, 4 * 15 + 9));
+    QVERIFY(!board.cursorShown());
+    QCOMPARE(board.cursorPanel(), 4 * 20 + 7);
+    QCOMPARE(moved.count(), 1);
+    QTest::keyClick(&board, Qt::Key_Down);
+    QVERIFY(board.cursorShown());
+    QCOMPARE(board.cursorPanel(), 5 * 20 + 7);
+}
+
+void TestBoardPicture::cursorIsPaintedOverTheImageNotIntoIt_data()
+{
+    AddRatios();
+}
+
+// A frame over exactly the panel's square: black outside, red inside, the tile
+// within; the kept image and every other square stay as they were.
+void TestBoardPicture::cursorIsPaintedOverTheImageNotIntoIt()
+{
+    QFETCH(qreal, ratio);
+    const Pictures pictures(ratio);
+    BoardPicture board(ratio);
+    board.setTileSource([&](int tile, QSize pixels) -> const QImage & { return pictures.Tile(tile, pixels); });
+    for (int panel = 0; panel < PanelCount; ++panel)
+        board.DrawTile(panel, panel == 21 ? 1 : 0);
+    const QImage before = board.image().copy();
+    QTest::keyClick(&board, Qt::Key_Right);
+    QTest::keyClick(&board, Qt::Key_Down);
+    QCOMPARE(board.image(), before);
+
+    // Rendered at the board's ratio, whatever the screen's.
+    QImage painted(board.size() * ratio, QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    board.render(&painted);
+    const QRect square = board.DeviceSquare(15, 15);
+    const int line = std::max(1, int(ratio));
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x) {
+            const int depth = std::min({x - square.left(), y - square.top(), square.right() - x,
+                                        square.bottom() - y});
+            const QRgb expected = depth < line       ? qRgb(0, 0, 0)
+                                  : depth < 2 * line ? qRgb(0xFF, 0, 0)
+                                                     : before.pixel(x, y);
+            QVERIFY2(painted.pixel(x, y) == expected, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    QImage outside = painted.copy(before.rect());
+    QImage kept = before;
+    for (QImage *image : {&outside, &kept}) {
+        QPainter blank(image);
+        blank.setCompositionMode(QPainter::CompositionMode_Source);
+        blank.fillRect(QRectF(QPointF(square.topLeft()) / ratio, QSizeF(square.size()) / ratio), Qt::blue);
+    }
+    QCOMPARE(outside, kept);
+}
+
+void TestBoardPicture::spaceAndEnterPressAtThePanelCentre_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter on the keypad") << int(Qt::Key_Enter);
+}
+
+void TestBoardPicture::spaceAndEnterPressAtThePanelCentre()
+{
+    QFETCH(int, key);
+    BoardPicture board(1.0);
+    QSignalSpy spy(&board, &BoardPicture::mouseDown);
+    QTest::keyClick(&board, Qt::Key_PageDown);
+    QTest::keyClick(&board, Qt::Key_Right);
+    QCOMPARE(spy.count(), 0);
+    QTest::keyClick(&board, Qt::Key(key));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<qint16>(), qint16(1));
+    QCOMPARE(spy.at(0).at(2).toFloat(), 22.0f);
+    QCOMPARE(spy.at(0).at(3).toFloat(), 367.0f);
+    QCOMPARE(Game::PanelIndexAt(22.0f, 367.0f), qint16(481));
+}
+
+// Whole games, one played by clicks and one by keys from the same seed: every
+// call the rules make is the same, in the same order.
+void TestBoardPicture::keyboardTurnsMakeTheSameCallsAsClicks()
+{
+    const QList<int> panels = {0, 21, 137, 19, 480, 499, 250, 251, 231};
+    QStringList byMouse;
+    QStringList byKeys;
+    for (bool keys : {false, true}) {
+        GameState state;
+        state.CaveLevel = 2;
+        RecordingWindow window;
+        SeededRandom random(2026);
+        Game game(state, window, random);
+        BoardPicture board(1.0);
+        connect(&board, &BoardPicture::mouseDown, &board,
+                [&](qint16 button, qint16 shift, float x, float y) { game.pic_Main_MouseDown(button, shift, x, y); });
+        game.mnew_Click();
+        window.calls.clear();
+        for (int panel : panels) {
+            if (!window.boardEnabled)
+                break; // the game has ended
+            if (keys) {
+                QTest::keyClick(&board, Qt::Key_PageUp);
+                QTest::keyClick(&board, Qt::Key_Home);
+                for (int i = 0; i < panel / 20; ++i)
+                    QTest::keyClick(&board, Qt::Key_Down);
+                for (int i = 0; i < panel % 20; ++i)
+                    QTest::keyClick(&board, Qt::Key_Right);
+                QTest::keyClick(&board, Qt::Key_Space);
+            } else {
+                QTest::mouseClick(&board, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(panel % 20 * 15 + 7, panel / 20 * 15 + 7));
+            }
+            window.calls.append(QStringLiteral("-- after %1").arg(panel));
+        }
+        (keys ? byKeys : byMouse) = window.calls;
+    }
+    QVERIFY(byMouse.size() > 9 * 4);
+    QCOMPARE(byKeys, byMouse);
 }
 
 QTEST_MAIN(TestBoardPicture)

@@ -176,6 +176,11 @@ private slots:
     void wonGameWithNewRecord();
     void lostGameStopsTheBoardUntilNewGame();
 
+    void boardHoldsFocusAtStartAndAfterADialog();
+    void everyMenuCommandIsOffDuringATurnAndADialog();
+    void keysDoNothingDuringATurnOrAfterTheGameEnds();
+    void keyboardTurnTurnsTheCursorPanel();
+
     void closingDuringABattleEndsTheTurnAtOnce();
     void closingDuringTheNameDialogSavesNothing();
     void endThroughItsMenuItem();
@@ -576,6 +581,140 @@ void TestForm1::lostGameStopsTheBoardUntilNewGame()
     QCOMPARE(Label("lbl_S(3)"), QString("100"));
     Click(2);
     QCOMPARE(form_->state().PanelTurned[2], qint16(1));
+}
+
+namespace {
+
+// Every action of the menu bar and of its menus, nested ones included.
+QList<QAction *> AllActions(const QList<QAction *> &actions)
+{
+    QList<QAction *> all;
+    for (QAction *action : actions) {
+        all.append(action);
+        if (action->menu())
+            all += AllActions(action->menu()->actions());
+    }
+    return all;
+}
+
+} // namespace
+
+void TestForm1::boardHoldsFocusAtStartAndAfterADialog()
+{
+    Start({});
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(form_->board()->hasFocus());
+
+    ModalScript modal;
+    modal.Add([](QWidget *window) { qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click(); });
+    form_->findChild<QAction *>("mabout")->trigger();
+    QVERIFY(modal.done());
+    QTRY_VERIFY(form_->isActiveWindow());
+    QVERIFY(form_->board()->hasFocus());
+}
+
+// Where the desktop shows the menu bar outside the window, its commands run
+// the actions themselves: each one is off, About and the submenus' included.
+void TestForm1::everyMenuCommandIsOffDuringATurnAndADialog()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    const QList<QAction *> actions = AllActions(form_->menuBar()->actions());
+    QVERIFY(actions.size() >= 10);
+    const auto anyEnabled = [&] {
+        QStringList on;
+        for (QAction *action : actions)
+            if (action->isEnabled())
+                on.append(action->text());
+        return on;
+    };
+
+    QStringList onDuringTurn = {"not checked"};
+    QTimer::singleShot(0, this, [&] { onDuringTurn = anyEnabled(); });
+    Click(0);
+    QCOMPARE(onDuringTurn, QStringList());
+    QCOMPARE(anyEnabled().size(), actions.size());
+
+    ModalScript modal;
+    QStringList onDuringDialog = {"not checked"};
+    modal.Add([&](QWidget *window) {
+        onDuringDialog = anyEnabled();
+        qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+    });
+    form_->findChild<QAction *>("mabout")->trigger();
+    QVERIFY(modal.done());
+    QCOMPARE(onDuringDialog, QStringList());
+    QCOMPARE(anyEnabled().size(), actions.size());
+}
+
+void TestForm1::keysDoNothingDuringATurnOrAfterTheGameEnds()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    cave.placed[PanelMonster1] = {2};
+    Start(cave);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    BoardPicture *board = form_->board();
+
+    // Inside the coin's pause: arrows and Space, sent as the focus would get them.
+    int cursorDuringTurn = -1;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+        QTest::keyClick(target, Qt::Key_Right);
+        QTest::keyClick(target, Qt::Key_Space);
+        QTest::keyClick(board, Qt::Key_Right);
+        QTest::keyClick(board, Qt::Key_Space);
+        cursorDuringTurn = board->cursorPanel();
+    });
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(cursorDuringTurn, 0);
+    QCOMPARE(form_->state().PanelsTurned, qint16(1));
+    QCOMPARE(form_->state().PanelTurned[1], qint16(0));
+    QVERIFY(board->hasFocus());
+
+    // A lost battle ends the game: the board takes no key until a new game.
+    form_->state().Stamina = 1;
+    random_->AddChoice(5, 10);
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Enter);
+    QCOMPARE(form_->state().PanelTurned[2], qint16(1));
+    QVERIFY(!board->isEnabled());
+    QTest::keyClick(board, Qt::Key_Left);
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(board->cursorPanel(), 2);
+    QCOMPARE(form_->state().PanelTurned[1], qint16(0));
+
+    cave.AddTo(*random_);
+    QTest::keyClick(form_.get(), Qt::Key_F5);
+    QVERIFY(board->isEnabled());
+    QVERIFY(board->hasFocus());
+}
+
+// Played by keys alone: the cursor's panel turns and the figures follow.
+void TestForm1::keyboardTurnTurnsTheCursorPanel()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {41};
+    Start(cave);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus, form_->board());
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return})
+        QTest::keyClick(focus, key);
+    QCOMPARE(form_->state().PanelTurned[41], qint16(1));
+    QCOMPARE(Label("lbl_S(2)"), QString("1"));
+    QCOMPARE(Log().at(1), QString("金貨を見つけた！"));
+    // The cursor's frame lies over the kept image, which holds the coin tile alone.
+    const Pictures pictures(form_->devicePixelRatioF());
+    QCOMPARE(form_->board()->image().copy(form_->board()->DeviceSquare(15, 30)), pictures.Tile(2));
 }
 
 void TestForm1::closingDuringABattleEndsTheTurnAtOnce()
