@@ -5,6 +5,7 @@
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
 #include "ui/form1.h"
+#include "ui/pictures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -113,6 +114,33 @@ void PauseFigures(int pauses)
                 *std::max_element(errors.begin(), errors.end()), 100.0 * cpuSeconds / pausedSeconds);
 }
 
+// What the game pays the first time it shows a picture that start-up left
+// unrendered: one render on the window's thread, in the middle of a turn.
+void OnDemandPictures(qreal ratio)
+{
+    const Pictures pictures(ratio);
+    std::vector<double> costs;
+    auto time = [&](auto &&render) {
+        QElapsedTimer clock;
+        clock.start();
+        render();
+        costs.push_back(double(clock.nsecsElapsed()) / 1e6);
+    };
+    for (int n = 3; n <= 12; ++n)
+        time([&] { pictures.Portrait(n); });
+    for (int kind = 1; kind <= 3; ++kind)
+        for (int frame = 1; frame <= 3; ++frame)
+            time([&] { pictures.MonsterFrame(kind, frame); });
+    time([&] { pictures.Treasure(); });
+    double total = 0;
+    for (double c : costs)
+        total += c;
+    std::printf("Pictures rendered on first use (%zu, at ratio %.2f): median %.2f ms, max %.2f ms, "
+                "%.1f ms in all\n",
+                costs.size(), ratio, Percentile(costs, 0.5),
+                *std::max_element(costs.begin(), costs.end()), total);
+}
+
 void RulesThroughput(double seconds)
 {
     GameState state;
@@ -160,6 +188,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int pauses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     RulesThroughput(2.0);
+    OnDemandPictures(qApp->devicePixelRatio());
     PauseFigures(pauses);
     return 0;
 }
