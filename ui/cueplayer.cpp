@@ -8,9 +8,14 @@
 namespace dovik {
 
 CuePlayer::CuePlayer(const QString &programFolder, QObject *parent)
-    : QObject(parent), folder_(programFolder)
+    : CuePlayer(programFolder, Deferred{}, parent)
 {
     Load();
+}
+
+CuePlayer::CuePlayer(const QString &programFolder, Deferred, QObject *parent)
+    : QObject(parent), folder_(programFolder)
+{
 }
 
 CuePlayer::~CuePlayer()

@@ -19,7 +19,12 @@ class CuePlayer : public QObject {
     Q_OBJECT
 
 public:
+    // Loads the cues at once.
     explicit CuePlayer(const QString &programFolder, QObject *parent = nullptr);
+    // Touches nothing of the audio system until Load or the first PlayCue, for
+    // a window that shows its first view before it makes a sound.
+    struct Deferred {};
+    CuePlayer(const QString &programFolder, Deferred, QObject *parent = nullptr);
     ~CuePlayer() override;
 
     // cue is a path text under the program folder, such as "\snd\Popen.wav".
@@ -33,8 +38,9 @@ public:
 
     // Makes the cues for the current default output, in place of any made for an
     // earlier one; without an output none are made. The one way cues get loaded:
-    // now, on demand from PlayCue, and again whenever the output changes. Nothing
-    // of the audio system is touched before the first load.
+    // when the player is made or its owner asks, on demand from PlayCue, and
+    // again whenever the output changes. Nothing of the audio system is touched
+    // before the first load.
     void Load();
     bool IsLoaded() const { return loaded_; }
     // The output the cues were loaded for; null when there was none.

@@ -1,28 +1,25 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace dovik {
 
-// Opt-in for the start-up benchmark: with DOVIK_FIRST_FRAME_LOG set, the moment
-// the first paint of `widget` has been handed to the window system is written to
-// stderr as "first-frame <steady-clock nanoseconds>". Header-only, so the bare
-// window that the benchmark compares against reports the same way.
-class FirstFrameReport : public QObject {
+// Runs work once the first paint of a widget has been handed to the window
+// system: what the first view does not need waits until the view is up.
+// Header-only, so that the bare window of the benchmark can use it too.
+class AfterFirstFrame : public QObject {
 public:
-    // Reads the environment once; without the variable nothing is installed.
-    static void InstallIfAsked(QWidget *widget)
+    static void Run(QWidget *widget, std::function<void()> work)
     {
-        if (qEnvironmentVariableIsSet("DOVIK_FIRST_FRAME_LOG"))
-            widget->installEventFilter(new FirstFrameReport(widget));
+        widget->installEventFilter(new AfterFirstFrame(widget, std::move(work)));
     }
 
 protected:
@@ -33,11 +30,7 @@ protected:
             // The backing store is flushed once the paint returns; a zero timer
             // runs after that flush, in the next pass of the event loop.
             QTimer::singleShot(0, this, [this] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::fprintf(stderr, "first-frame %lld\n",
-                             static_cast<long long>(
-                                 std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-                std::fflush(stderr);
+                work_();
                 deleteLater();
             });
         }
@@ -45,7 +38,28 @@ protected:
     }
 
 private:
-    using QObject::QObject;
+    AfterFirstFrame(QObject *parent, std::function<void()> work)
+        : QObject(parent), work_(std::move(work))
+    {
+    }
+
+    std::function<void()> work_;
 };
+
+// Opt-in for the start-up benchmark: with DOVIK_FIRST_FRAME_LOG set, the moment
+// the first frame of widget is out is written to stderr as
+// "first-frame <steady-clock nanoseconds>". The environment is read once.
+inline void ReportFirstFrameIfAsked(QWidget *widget)
+{
+    if (!qEnvironmentVariableIsSet("DOVIK_FIRST_FRAME_LOG"))
+        return;
+    AfterFirstFrame::Run(widget, [] {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        std::fprintf(stderr, "first-frame %lld\n",
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+        std::fflush(stderr);
+    });
+}
 
 } // namespace dovik

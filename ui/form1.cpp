@@ -6,6 +6,7 @@
 #include "scores/japanesefont.h"
 #include "scores/rundialog.h"
 #include "ui/boardpicture.h"
+#include "ui/firstframe.h"
 #include "ui/picturebox.h"
 #include "ui/soundsetting.h"
 #include "ui/version.h"
@@ -117,7 +118,7 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
       recordFile_(recordFile),
       pauseScale_(pauseScale),
       pictures_(devicePixelRatioF()),
-      cues_(QCoreApplication::applicationDirPath())
+      cues_(QCoreApplication::applicationDirPath(), CuePlayer::Deferred{})
 {
     setWindowTitle(QStringLiteral("Dovik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -136,6 +137,13 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+
+    // The first view plays nothing: the audio output and the cues load once it
+    // is up, or on demand by a cue asked for earlier, or when sound is turned on.
+    AfterFirstFrame::Run(pic_Main, [this] {
+        if (!closing_ && cues_.SoundOn() && !cues_.IsLoaded())
+            cues_.Load();
+    });
 
     Form_Load();
     pic_Main->setFocus();
@@ -195,8 +203,8 @@ void Form1::BuildControls()
                                  QRect(QPoint(312, 182), Pictures::MonsterSize(2)));
     pic_Mons[1] = MakePictureBox(client_, QStringLiteral("pic_Mons1(0)"),
                                  QRect(QPoint(376, 288), Pictures::MonsterSize(1)));
+    // The chest is rendered when it is first shown.
     pic_T = MakePictureBox(client_, QStringLiteral("pic_T"), QRect(376, 296, 100, 70));
-    pic_T->setPixmap(pictures_.Treasure());
 }
 
 void Form1::BuildMenus()
@@ -471,6 +479,8 @@ void Form1::ShowMonsterFrame(int kind, int frame)
 
 void Form1::SetTreasureVisible(bool visible)
 {
+    if (visible)
+        pic_T->setPixmap(pictures_.Treasure());
     pic_T->setVisible(visible);
 }
 

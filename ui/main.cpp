@@ -40,7 +40,7 @@ int main(int argc, char *argv[])
     dovik::Form1 form;
     dovik::CloseOnSignal closeOnSignal(&form);
     QObject::connect(&form, &dovik::Form1::programEnding, &app, [] { QCoreApplication::exit(0); });
-    dovik::FirstFrameReport::InstallIfAsked(form.board());
+    dovik::ReportFirstFrameIfAsked(form.board());
     form.show();
     return app.exec();
 }

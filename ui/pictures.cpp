@@ -49,13 +49,7 @@ Pictures::Pictures(qreal devicePixelRatio)
 {
     for (int i = 0; i < 7; ++i)
         plainTiles_[i] = Render(TileFiles[i], TileSize, 1.0).convertToFormat(QImage::Format_RGB32);
-    for (const auto &[n, file] : PortraitFiles)
-        portraits_[n] = QPixmap::fromImage(Render(file, PortraitSize, ratio_));
-    for (int kind = 1; kind <= 3; ++kind)
-        for (int frame = 1; frame <= 3; ++frame)
-            monsters_[{kind, frame}] = QPixmap::fromImage(
-                Render(MonsterFile(kind, frame), MonsterSize(kind), ratio_));
-    treasure_ = QPixmap::fromImage(Render(":/art/treasure.svg", TreasureSize, ratio_));
+    Portrait(1);
 }
 
 const QImage &Pictures::Tile(int index) const
@@ -110,18 +104,26 @@ const QImage &Pictures::Tile(int index, QSize pixels) const
 
 const QPixmap &Pictures::Portrait(int n) const
 {
-    Q_ASSERT(portraits_.count(n));
-    return portraits_.at(n);
+    Q_ASSERT(PortraitFiles.count(n));
+    QPixmap &portrait = portraits_[n];
+    if (portrait.isNull())
+        portrait = QPixmap::fromImage(Render(PortraitFiles.at(n), PortraitSize, ratio_));
+    return portrait;
 }
 
 const QPixmap &Pictures::MonsterFrame(int kind, int frame) const
 {
-    Q_ASSERT(monsters_.count({kind, frame}));
-    return monsters_.at({kind, frame});
+    Q_ASSERT(kind >= 1 && kind <= 3 && frame >= 1 && frame <= 3);
+    QPixmap &picture = monsters_[{kind, frame}];
+    if (picture.isNull())
+        picture = QPixmap::fromImage(Render(MonsterFile(kind, frame), MonsterSize(kind), ratio_));
+    return picture;
 }
 
 const QPixmap &Pictures::Treasure() const
 {
+    if (treasure_.isNull())
+        treasure_ = QPixmap::fromImage(Render(":/art/treasure.svg", TreasureSize, ratio_));
     return treasure_;
 }
 

@@ -13,6 +13,9 @@ namespace dovik {
 
 // Every picture of the game, rendered from the built-in SVGs at its logical
 // size times the screen's device pixel ratio, so it stays crisp at any ratio.
+// The tiles and portrait 1, all the first view shows, are rendered when the
+// store is made; every other picture the first time it is asked for, so
+// start-up does not wait for art that may not be seen for minutes.
 class Pictures {
 public:
     explicit Pictures(qreal devicePixelRatio);
@@ -46,9 +49,10 @@ private:
     qreal ratio_;
     QImage plainTiles_[7]; // the 15 x 15 pixel art every size is drawn from
     mutable std::map<std::tuple<int, int, int>, QImage> tiles_;
-    std::map<int, QPixmap> portraits_;
-    std::map<std::pair<int, int>, QPixmap> monsters_;
-    QPixmap treasure_;
+    // Filled on first use.
+    mutable std::map<int, QPixmap> portraits_;
+    mutable std::map<std::pair<int, int>, QPixmap> monsters_;
+    mutable QPixmap treasure_;
 };
 
 } // namespace dovik

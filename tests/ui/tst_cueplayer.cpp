@@ -13,6 +13,7 @@ private slots:
     void cueFile_data();
     void cueFile();
     void missingFolderPlaysNothing();
+    void loadsOnTheFirstCue();
 };
 
 void TestCuePlayer::cueFile_data()
@@ -44,6 +45,17 @@ void TestCuePlayer::missingFolderPlaysNothing()
     }
     cues.PlayCue("\\snd\\Nothing.wav");
     cues.StopAll();
+}
+
+// A deferred player leaves the audio system alone until it is told to load or
+// a cue is wanted; that cue then loads them all.
+void TestCuePlayer::loadsOnTheFirstCue()
+{
+    CuePlayer cues(QFINDTESTDATA("../../assets"), CuePlayer::Deferred{});
+    QVERIFY(!cues.IsLoaded());
+    cues.PlayCue("\\snd\\Popen.wav");
+    QVERIFY(cues.IsLoaded());
+    QCOMPARE(cues.LastCue(), QString("\\snd\\Popen.wav"));
 }
 
 QTEST_MAIN(TestCuePlayer)

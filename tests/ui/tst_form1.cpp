@@ -8,6 +8,7 @@
 #include "tests/common/scriptedrandom.h"
 #include "ui/boardpicture.h"
 #include "ui/closeonsignal.h"
+#include "ui/picturebox.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -170,6 +171,8 @@ private slots:
     void tickOutsideAPauseChangesNothing();
 
     void coinTurn();
+    void soundLoadsOnceTheFirstViewIsUp();
+    void clickBeforeTheFirstViewIsUp();
     void nothingStartsDuringATurn();
     void faceUpPanelStartsNothing();
     void wonGameWithNewRecord_data();
@@ -442,6 +445,39 @@ void TestForm1::coinTurn()
     QVERIFY(form_->board()->isEnabled());
 }
 
+void TestForm1::soundLoadsOnceTheFirstViewIsUp()
+{
+    Create({});
+    QVERIFY(!form_->cuePlayer().IsLoaded());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTRY_VERIFY(form_->cuePlayer().IsLoaded());
+}
+
+// A click that comes before the window has loaded what its first view does not
+// need turns the panel, sounds its cues and shows its portraits as any other
+// (the coin's 3, then 4 for the sensor's empty reading).
+void TestForm1::clickBeforeTheFirstViewIsUp()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Create(cave);
+    QVERIFY(!form_->cuePlayer().IsLoaded());
+    Click(0);
+
+    QVERIFY(form_->cuePlayer().IsLoaded());
+    QCOMPARE(form_->cuePlayer().LastCue(), QString("\\snd\\Item.wav"));
+    const Pictures pictures(form_->devicePixelRatioF());
+    QCOMPARE(form_->board()->image().copy(QRect(QPoint(0, 0), pictures.Tile(2).size())),
+             pictures.Tile(2));
+    const auto *portrait = form_->centralWidget()->findChild<PictureBox *>("pic_Pimo(0)");
+    QCOMPARE(portrait->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             pictures.Portrait(4).toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(Label("lbl_S(6)"), QString("690"));
+    QVERIFY(form_->centralWidget()->isEnabled());
+}
+
 void TestForm1::nothingStartsDuringATurn()
 {
     CaveScript cave;
@@ -549,7 +585,9 @@ void TestForm1::wonGameWithNewRecord()
     }
 
     // The game is over: the treasure stays in view, the menus work, the board takes no click.
-    QVERIFY(form_->centralWidget()->findChild<QWidget *>("pic_T")->isVisible());
+    const auto *chest = form_->centralWidget()->findChild<PictureBox *>("pic_T");
+    QVERIFY(chest->isVisible());
+    QCOMPARE(chest->pixmap().toImage(), Pictures(form_->devicePixelRatioF()).Treasure().toImage());
     QVERIFY(form_->menuBar()->isEnabled());
     QVERIFY(!form_->board()->isEnabled());
     Click(1);

@@ -71,7 +71,7 @@ int main(int argc, char *argv[])
     bar->addAction(QStringLiteral("About(&A)"));
 
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-    dovik::FirstFrameReport::InstallIfAsked(client);
+    dovik::ReportFirstFrameIfAsked(client);
     window.show();
     return app.exec();
 }
