@@ -428,7 +428,8 @@ void Form1::RenderForRatio(qreal ratio)
     for (int kind = 1; kind <= 3; ++kind)
         if (monsterFrame_[kind] != 0)
             pic_Mons[kind]->setPixmap(pictures_.MonsterFrame(kind, monsterFrame_[kind]));
-    pic_T->setPixmap(pictures_.Treasure());
+    if (!pic_T->pixmap().isNull())
+        pic_T->setPixmap(pictures_.Treasure());
 }
 
 void Form1::SetMessageLine(int line, const QString &text)
