@@ -85,6 +85,16 @@ double gatedLoudness(const QList<qint16> &samples)
     return 10.0 * std::log10(sum / kept);
 }
 
+// The number of samples up to the last one that is not zero: the cue without
+// its silent tail.
+qsizetype soundLength(const QList<qint16> &samples)
+{
+    qsizetype end = samples.size();
+    while (end > 0 && samples[end - 1] == 0)
+        --end;
+    return end;
+}
+
 int largest(const QList<qint16> &samples, qsizetype from, qsizetype count)
 {
     int peak = 0;
@@ -107,6 +117,8 @@ private slots:
     void lengthAndPeak();
     void fadedEnds_data() { cues(); }
     void fadedEnds();
+    void silentTail_data() { cues(); }
+    void silentTail();
     void balancedLoudness_data() { cues(); }
     void balancedLoudness();
     void regeneratesIdentically_data() { cues(); }
@@ -168,7 +180,7 @@ void TestSoundCues::lengthAndPeak()
     QFETCH(QString, name);
     QFETCH(double, maxSeconds);
     const Wave wave = readWave(committed(name));
-    const double seconds = double(wave.samples.size()) / 44100.0;
+    const double seconds = double(soundLength(wave.samples)) / 44100.0;
     QVERIFY2(seconds >= 0.1, qPrintable(QString::number(seconds) + " s"));
     QVERIFY2(seconds <= maxSeconds, qPrintable(QString::number(seconds) + " s"));
 
@@ -178,22 +190,34 @@ void TestSoundCues::lengthAndPeak()
     QVERIFY2(dbfs >= -3.0 && dbfs <= -1.0, qPrintable(QString::number(dbfs) + " dBFS"));
 }
 
-// A cue that starts or stops mid-wave clicks: the very ends must be silent
-// and the first quarter millisecond still far below full level.
+// A cue that starts or stops mid-wave clicks: the very ends of the sound must
+// be silent and the first quarter millisecond still far below full level.
 void TestSoundCues::fadedEnds()
 {
     QFETCH(QString, name);
     const Wave wave = readWave(committed(name));
-    QVERIFY(wave.samples.size() > 441);
+    const qsizetype end = soundLength(wave.samples);
+    QVERIFY(end > 441);
     const int nearSilent = 33; // -60 dBFS
     QVERIFY2(qAbs(int(wave.samples.first())) <= nearSilent, qPrintable(QString::number(wave.samples.first())));
-    QVERIFY2(qAbs(int(wave.samples.last())) <= nearSilent, qPrintable(QString::number(wave.samples.last())));
+    QVERIFY2(qAbs(int(wave.samples[end - 1])) <= nearSilent, qPrintable(QString::number(wave.samples[end - 1])));
 
     const int quiet = 3277; // -20 dBFS
     const qsizetype quarterMs = 11;
     const qsizetype oneMs = 44;
     QVERIFY(largest(wave.samples, 0, quarterMs) <= quiet);
-    QVERIFY(largest(wave.samples, wave.samples.size() - oneMs, oneMs) <= quiet);
+    QVERIFY(largest(wave.samples, end - oneMs, oneMs) <= quiet);
+}
+
+// Qt 6.4's QSoundEffect on PulseAudio drops the last 0.24 s it has handed to the
+// output when a cue ends: every cue ends in longer silence, so none of its
+// sound is lost.
+void TestSoundCues::silentTail()
+{
+    QFETCH(QString, name);
+    const Wave wave = readWave(committed(name));
+    const double tail = double(wave.samples.size() - soundLength(wave.samples)) / 44100.0;
+    QVERIFY2(tail >= 0.3, qPrintable(QString::number(tail) + " s"));
 }
 
 // No cue may stand out from the rest: each lies within 2 dB of one common

@@ -104,6 +104,7 @@ private slots:
     void cleanupTestCase();
 
     void outputAppearingAfterStartIsFollowed();
+    void wholeCueIsHeard();
     void secondCueCutsOffTheFirst();
     void soundOffCutsOffAndSilences();
     void outputGoingAwayFailsNothing();
@@ -159,6 +160,24 @@ void TestCueOutput::outputAppearingAfterStartIsFollowed()
     QCOMPARE(Effects(cues).size(), 10);
     QCOMPARE(cues.PlayingCue(), QString("\\snd\\Sup.wav"));
     QTRY_VERIFY_WITH_TIMEOUT(recording.heard(), 5000);
+}
+
+// The panel's pop sounds for 0.17 s; an output that lost its end (Qt 6.4 drops
+// what is still buffered when a cue ends) let 0.03 s of it through.
+void TestCueOutput::wholeCueIsHeard()
+{
+    QVERIFY(module_ >= 0);
+    const std::unique_ptr<CuePlayer> cues = ReadyPlayer();
+    QVERIFY(cues);
+    MonitorRecording recording;
+    const QString failure = recording.start(Sink);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    cues->PlayCue("\\snd\\Popen.wav");
+    QTRY_VERIFY_WITH_TIMEOUT(recording.heard(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(cues->PlayingCue().isEmpty(), 5000);
+    const double heard = recording.span();
+    qInfo("Popen sounded for %.2f s", heard);
+    QVERIFY2(heard >= 0.12, qPrintable(QString::number(heard)));
 }
 
 void TestCueOutput::secondCueCutsOffTheFirst()
