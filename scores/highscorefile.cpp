@@ -177,15 +177,21 @@ bool IsWritableFolder(const QString &folder)
 
 QString HighScoreFilePath(const QString &programFolder)
 {
-    const QString fileName = QString::fromLatin1(HighScoreFileName);
+    const QString beside = QDir(programFolder).filePath(QString::fromLatin1(HighScoreFileName));
     if (IsWritableFolder(programFolder))
-        return QDir(programFolder).filePath(fileName);
+        return beside;
+    const QString user = UserHighScoreFilePath();
+    return user.isEmpty() ? beside : user; // the first load reports why
+}
+
+QString UserHighScoreFilePath()
+{
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (dataFolder.isEmpty())
-        return QDir(programFolder).filePath(fileName); // the first load reports why
+        return {};
     // A folder that cannot be made shows up as a failure of the first load or save.
     QDir().mkpath(dataFolder);
-    return QDir(dataFolder).filePath(fileName);
+    return QDir(dataFolder).filePath(QString::fromLatin1(HighScoreFileName));
 }
 
 QString StorableName(const QString &name)

@@ -22,10 +22,15 @@ struct FileFailure {
 // The text a message box shows for a failure: what went wrong, the file, the reason.
 QString FailureMessage(const QString &what, const FileFailure &failure);
 
-// Where dovik.dat lives: the program's folder when it is writable, otherwise
-// QStandardPaths::AppDataLocation (created when missing). Returns the full file path.
+// Where dovik.dat lives for a program run from its build folder: that folder when
+// it is writable, otherwise UserHighScoreFilePath(). Returns the full file path.
 // Call it once at start-up; the choice holds for the whole run.
 QString HighScoreFilePath(const QString &programFolder);
+
+// dovik.dat in the user's data folder, QStandardPaths::AppDataLocation
+// ($XDG_DATA_HOME/Dovik, created when missing): the file of an installed program.
+// Empty when the system names no such folder; loading an empty path fails.
+QString UserHighScoreFilePath();
 
 // The name as it is kept in the table and the file: CR, LF, U+2028, U+2029 and
 // NUL become a space, so a name can never shift the lines of the file, and a

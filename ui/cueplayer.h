@@ -12,22 +12,22 @@ class QSoundEffect;
 
 namespace dovik {
 
-// The ten sound cues, played from snd/ beside the program on the default audio
-// output. A missing file, folder or output plays nothing and never holds up the
-// game; the cues follow the output as it comes and goes.
+// The ten sound cues, played from snd/ in the cue folder (CueFolder) on the
+// default audio output. A missing file, folder or output plays nothing and never
+// holds up the game; the cues follow the output as it comes and goes.
 class CuePlayer : public QObject {
     Q_OBJECT
 
 public:
     // Loads the cues at once.
-    explicit CuePlayer(const QString &programFolder, QObject *parent = nullptr);
+    explicit CuePlayer(const QString &cueFolder, QObject *parent = nullptr);
     // Touches nothing of the audio system until Load or the first PlayCue, for
     // a window that shows its first view before it makes a sound.
     struct Deferred {};
-    CuePlayer(const QString &programFolder, Deferred, QObject *parent = nullptr);
+    CuePlayer(const QString &cueFolder, Deferred, QObject *parent = nullptr);
     ~CuePlayer() override;
 
-    // cue is a path text under the program folder, such as "\snd\Popen.wav".
+    // cue is a path text under the cue folder, such as "\snd\Popen.wav".
     // Returns at once; a cue still playing is cut off.
     void PlayCue(const QString &cue);
     void StopAll();
@@ -46,7 +46,7 @@ public:
     // The output the cues were loaded for; null when there was none.
     QAudioDevice Output() const { return output_; }
 
-    // The file a cue text names: the program folder followed by the text, with
+    // The file a cue text names: the cue folder followed by the text, with
     // the backslashes as this system's separators.
     QString CueFile(const QString &cue) const;
 

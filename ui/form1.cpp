@@ -6,6 +6,7 @@
 #include "scores/japanesefont.h"
 #include "scores/rundialog.h"
 #include "ui/boardpicture.h"
+#include "ui/datafolders.h"
 #include "ui/firstframe.h"
 #include "ui/picturebox.h"
 #include "ui/soundsetting.h"
@@ -104,7 +105,7 @@ PictureBox *MakePictureBox(QWidget *parent, const QString &name, const QRect &ge
 } // namespace
 
 Form1::Form1()
-    : Form1(nullptr, HighScoreFilePath(QCoreApplication::applicationDirPath()), 1.0)
+    : Form1(nullptr, RecordFilePath(QCoreApplication::applicationDirPath()), 1.0)
 {
 }
 
@@ -118,7 +119,7 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
       recordFile_(recordFile),
       pauseScale_(pauseScale),
       pictures_(devicePixelRatioF()),
-      cues_(QCoreApplication::applicationDirPath(), CuePlayer::Deferred{})
+      cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{})
 {
     setWindowTitle(QStringLiteral("Dovik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint

@@ -1,13 +1,19 @@
 #include "scores/japanesefont.h"
 #include "ui/boardpicture.h"
 #include "ui/closeonsignal.h"
+#include "ui/cueplayer.h"
+#include "ui/datafolders.h"
 #include "ui/firstframe.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
 #include "ui/version.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QProxyStyle>
+#include <QTextStream>
+
 
 namespace {
 
@@ -23,17 +29,85 @@ public:
     }
 };
 
+// Prints where the cues and the record file are; 0 when all ten cues are there.
+int CheckData()
+{
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString cueFolder = dovik::CueFolder(programFolder);
+    QTextStream out(stdout);
+    int found = 0;
+    for (const QString &cue : dovik::CuePlayer::CueTexts()) {
+        // The file CuePlayer::CueFile names, without making a player and its audio.
+        const QString file = cueFolder + QString(cue).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        if (QFileInfo(file).isFile())
+            ++found;
+        else
+            out << "missing cue: " << file << '\n';
+    }
+    out << "cues: " << found << " of " << dovik::CuePlayer::CueTexts().size() << " in "
+        << cueFolder << "/snd\n";
+    out << "record file: " << dovik::RecordFilePath(programFolder) << '\n';
+    out << "runs from: " << (dovik::RunsFromBuildFolder(programFolder) ? "build folder" : "install")
+        << '\n';
+    return found == dovik::CuePlayer::CueTexts().size() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setStyle(new PlainButtonsStyle);
     QCoreApplication::setApplicationName(QStringLiteral("Dovik"));
     QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                                 .arg(dovik::VersionMajor)
                                                 .arg(dovik::VersionMinor)
                                                 .arg(dovik::VersionRevision));
+
+    // The command line is read before any window system is touched, so --help,
+    // --version and a wrong option work without a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString program = QFileInfo(arguments.value(0, QStringLiteral("dovik"))).fileName();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Dovik: guide Pimo through a cave of face-down panels to its treasure."));
+    // Not addHelpOption: its --help-all lists Qt's own options, which are not taken
+    // here since the command line is read before Qt starts.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption checkData(
+        QStringLiteral("check-data"),
+        QStringLiteral("Print where the sound cues and the record file are, then exit;"
+                       " the exit status is 0 when all ten cues are found."));
+    parser.addOption(checkData);
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
+        const QString error = parser.positionalArguments().isEmpty()
+            ? parser.errorText()
+            : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+        QTextStream(stderr) << program << ": " << error << "\nTry '" << program
+                            << " --help' for more information.\n";
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object the help text cannot know the program's name.
+        QTextStream(stdout) << parser.helpText().replace(QStringLiteral("<executable_name>"), program);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << "dovik " << QCoreApplication::applicationVersion() << '\n';
+        return 0;
+    }
+    if (parser.isSet(checkData)) {
+        QCoreApplication app(argc, argv);
+        return CheckData();
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setStyle(new PlainButtonsStyle);
+    // The id of the desktop entry, the metainfo and the icons; Wayland's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.dovik.Dovik"));
     QApplication::setWindowIcon(dovik::Pictures::WindowIcon());
     QApplication::setFont(dovik::DefaultGothic());
 

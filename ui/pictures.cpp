@@ -130,8 +130,8 @@ const QPixmap &Pictures::Treasure() const
 QIcon Pictures::WindowIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/art/icon/cap%1.png").arg(size), QSize(size, size));
+    for (int size : IconSizes)
+        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.dovik.Dovik.png").arg(size), QSize(size, size));
     return icon;
 }
 

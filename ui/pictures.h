@@ -36,7 +36,9 @@ public:
     // pic_T, 100 x 70.
     const QPixmap &Treasure() const;
 
-    // The window icon, ピモ's cap, at 16, 32 and 48 pixels.
+    // The window icon, ピモ's cap: the PNGs rendered from its SVG at build time,
+    // the same files the install puts in the hicolor theme.
+    static constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
     static QIcon WindowIcon();
 
     static QSize MonsterSize(int kind);

@@ -125,9 +125,9 @@ void TestPictures::resourcesAreBuiltIn_data()
             QTest::newRow(qPrintable(QStringLiteral("pic_Mons%1(%2)").arg(kind).arg(frame)))
                 << QStringLiteral(":/art/monsters/mons%1_%2.svg").arg(kind).arg(frame);
     QTest::newRow("pic_T") << QStringLiteral(":/art/treasure.svg");
-    for (int size : {16, 32, 48})
+    for (int size : Pictures::IconSizes)
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
-            << QStringLiteral(":/art/icon/cap%1.png").arg(size);
+            << QStringLiteral(":/icons/%1x%1/apps/org.dovik.Dovik.png").arg(size);
 }
 
 void TestPictures::resourcesAreBuiltIn()
@@ -324,9 +324,8 @@ void TestPictures::gemSparklesAboveTheGem()
 void TestPictures::windowIconHasTransparentSurround_data()
 {
     QTest::addColumn<int>("size");
-    QTest::newRow("16") << 16;
-    QTest::newRow("32") << 32;
-    QTest::newRow("48") << 48;
+    for (int size : Pictures::IconSizes)
+        QTest::newRow(qPrintable(QString::number(size))) << size;
 }
 
 void TestPictures::windowIconHasTransparentSurround()

@@ -48,8 +48,9 @@ done
 [[ -s $work/display ]] || fail "Xvfb gave no display number"
 export DISPLAY=:$(head -n1 "$work/display")
 
-# The program runs from a folder of its own, so its record file lands there and
-# not beside the built program; it has no snd folder, so every cue is missing.
+# The program runs from a folder of its own with no snd folder, so it counts as
+# installed: its record file lands under the temporary HOME, not beside the built
+# program, and every cue is missing.
 mkdir -p "$work/game" "$work/home"
 chmod 700 "$work/home"
 cp "$dovik" "$work/game/dovik"
@@ -70,7 +71,8 @@ shows() {
 click() { xdotool mousemove $((left + $(panel_x "$1") + 7)) $((top + $(panel_y "$1") + 7)) click 1; }
 
 start_game() {
-    (cd "$work/game" && HOME="$work/home" XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
+    (cd "$work/game" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+        XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
         QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dovik$' | head -n1)

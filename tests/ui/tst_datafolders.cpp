@@ -1,0 +1,96 @@
+#include "ui/datafolders.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace dovik;
+
+namespace {
+
+QStringList Tree(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries << it.next();
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class tst_DataFolders : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void layout_data();
+    void layout();
+
+private:
+    QTemporaryDir home_;
+};
+
+void tst_DataFolders::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(home_.isValid());
+    qputenv("HOME", QFile::encodeName(home_.path()));
+}
+
+void tst_DataFolders::layout_data()
+{
+    // Folders made under a temporary root; the program folder is the first.
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<bool>("sndFile"); // a file named snd beside the program
+    QTest::addColumn<bool>("buildFolder");
+    QTest::addColumn<QString>("cueFolder"); // under the root
+    QTest::addColumn<bool>("userRecord");
+
+    const QString bin = QStringLiteral(DOVIK_INSTALL_BINDIR);
+    const QString data = QStringLiteral(DOVIK_INSTALL_DATADIR "/dovik");
+    QTest::newRow("build folder") << QStringList{"build", "build/snd"} << false << true << "build" << false;
+    QTest::newRow("installed") << QStringList{bin, data + "/snd"} << false << false << data << true;
+    // A broken install still never writes beside the program.
+    QTest::newRow("installed without data") << QStringList{bin} << false << false << data << true;
+    QTest::newRow("snd is a file") << QStringList{bin, data + "/snd"} << true << false << data << true;
+}
+
+void tst_DataFolders::layout()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(bool, sndFile);
+    QFETCH(bool, buildFolder);
+    QFETCH(QString, cueFolder);
+    QFETCH(bool, userRecord);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    for (const QString &folder : folders)
+        QVERIFY(QDir(root.path()).mkpath(folder));
+    const QString program = root.filePath(folders.first());
+    if (sndFile) {
+        QFile file(program + "/snd");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(userData.startsWith(home_.path() + '/'));
+    QVERIFY(QDir(userData).removeRecursively());
+    const QStringList before = Tree(root.path());
+
+    QCOMPARE(RunsFromBuildFolder(program), buildFolder);
+    QCOMPARE(CueFolder(program), QDir::cleanPath(root.filePath(cueFolder)));
+    const QString record = RecordFilePath(program);
+    QCOMPARE(record, (userRecord ? userData : program) + "/dovik.dat");
+    if (userRecord)
+        QVERIFY(QFileInfo(userData).isDir());
+    // Finding the folders writes nothing under the program's tree.
+    QCOMPARE(Tree(root.path()), before);
+}
+
+QTEST_GUILESS_MAIN(tst_DataFolders)
+#include "tst_datafolders.moc"

@@ -1,0 +1,29 @@
+#include "ui/datafolders.h"
+
+#include "scores/highscorefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace dovik {
+
+bool RunsFromBuildFolder(const QString &programFolder)
+{
+    return QFileInfo(QDir(programFolder).filePath(QStringLiteral("snd"))).isDir();
+}
+
+QString CueFolder(const QString &programFolder)
+{
+    if (RunsFromBuildFolder(programFolder))
+        return QDir::cleanPath(programFolder);
+    return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(DOVIK_DATA_FROM_BIN)));
+}
+
+QString RecordFilePath(const QString &programFolder)
+{
+    if (RunsFromBuildFolder(programFolder))
+        return HighScoreFilePath(programFolder);
+    return UserHighScoreFilePath();
+}
+
+} // namespace dovik
