@@ -1,0 +1,102 @@
+# Shared by the install and package tests (sourced, not run): starts an
+# installed program under Xvfb from a read-only tree and checks what it finds
+# and where it writes.
+# Needs: $work (a scratch folder), fail().
+
+xvfb=
+game=
+
+stop_all() {
+    [[ -n $game ]] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    game=
+    xvfb=
+}
+
+start_xvfb() {
+    command -v Xvfb >/dev/null || fail "Xvfb is not installed"
+    for tool in xdotool xprop; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 100); do
+        [[ -s $work/display ]] && break
+        kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+        sleep 0.1
+    done
+    [[ -s $work/display ]] || fail "Xvfb gave no display number"
+    export DISPLAY=:$(head -n1 "$work/display")
+}
+
+# Every file and folder under a tree with its size, mode and change time, so a
+# write shows even when permissions cannot stop it (as root).
+snapshot() { find "$1" -printf '%P %y %s %m %T@ %C@\n' | LC_ALL=C sort; }
+
+# run_installed ROOT PROGRAM DATAFOLDER: PROGRAM lies inside ROOT; DATAFOLDER is
+# where its cues must be found. ROOT is made read-only for the run.
+run_installed() {
+    local root=$1 program=$2 datafolder=$3
+    local label=${4:-run}
+    local home=$work/home-$label cwd=$work/cwd-$label
+    mkdir -p "$home" "$cwd"
+    chmod 700 "$home"
+    chmod -R a-w "$root"
+    snapshot "$root" >"$work/before-$label"
+
+    # XDG_DATA_HOME away from HOME's default, so the test sees it is honoured.
+    local env=(env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$home"
+        XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb
+        LANG=C.UTF-8)
+
+    (cd "$cwd" && "${env[@]}" "$program" --check-data) >"$work/check-$label.txt" 2>&1 ||
+        { cat "$work/check-$label.txt"; fail "$label: --check-data did not find every cue"; }
+    grep -qxF "cues: 10 of 10 in $datafolder/snd" "$work/check-$label.txt" ||
+        { cat "$work/check-$label.txt"; fail "$label: the cues were not found in $datafolder/snd"; }
+    grep -qxF "record file: $home/data/Dovik/dovik.dat" "$work/check-$label.txt" ||
+        { cat "$work/check-$label.txt"; fail "$label: the record file is not under XDG_DATA_HOME"; }
+    grep -qxF "runs from: install" "$work/check-$label.txt" ||
+        { cat "$work/check-$label.txt"; fail "$label: the program does not know it is installed"; }
+    echo "$label: $(grep '^cues:' "$work/check-$label.txt")"
+
+    (cd "$cwd" && exec "${env[@]}" "$program") >"$work/game-$label.log" 2>&1 &
+    game=$!
+    local window
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dovik$' | head -n1)
+    [[ -n $window ]] || { cat "$work/game-$label.log"; fail "$label: no window named Dovik mapped"; }
+    echo "$label: window $window mapped"
+
+    # The window's class is the desktop entry's StartupWMClass.
+    local class wmclass
+    class=$(xprop -id "$window" WM_CLASS)
+    wmclass=$(sed -n 's/^StartupWMClass=//p' "$datafolder/../applications/org.dovik.Dovik.desktop")
+    [[ -n $wmclass && $class == "WM_CLASS(STRING) = \"dovik\", \"$wmclass\"" ]] ||
+        fail "$label: $class, but StartupWMClass=$wmclass"
+    echo "$label: $class, StartupWMClass=$wmclass"
+    local icons
+    icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+    [[ $icons == *'Icon (16 x 16)'* && $icons == *'Icon (32 x 32)'* ]] ||
+        fail "$label: the window carries no 16 and 32 px icon: $icons"
+    echo "$label: window icons $icons"
+
+    local record=$home/data/Dovik/dovik.dat
+    for _ in $(seq 50); do
+        [[ -s $record ]] && break
+        sleep 0.1
+    done
+    [[ -s $record ]] || { find "$home" "$cwd"; fail "$label: no dovik.dat under XDG_DATA_HOME"; }
+    echo "$label: $(stat -c '%s bytes' "$record") in $record"
+
+    kill -TERM "$game"
+    local code=0
+    wait "$game" || code=$?
+    game=
+    [[ $code == 0 ]] || { cat "$work/game-$label.log"; fail "$label: exit code $code after SIGTERM"; }
+
+    snapshot "$root" >"$work/after-$label"
+    diff "$work/before-$label" "$work/after-$label" ||
+        fail "$label: the program wrote under its install tree"
+    [[ -z $(ls -A "$cwd") ]] || { ls -A "$cwd"; fail "$label: the program wrote into its working folder"; }
+    echo "$label: nothing written under $root"
+    chmod -R u+w "$root"
+}
