@@ -10,24 +10,34 @@ JOBS ?= $(shell nproc)
 # and ImageMagick for the real-window test (with Xlib for its close helper),
 # sox for checking the sound cues, PulseAudio and its client tools for the
 # cues on a real (null) output; XTest and DAMAGE for the benchmark's driver.
+# Install and package: the validators, man, and the Debian package tools.
 PACKAGES := g++ cmake make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
 	libqt6multimedia6 qt6-qpa-plugins \
 	fonts-ipafont-gothic fontconfig \
 	xvfb xauth xdotool x11-utils libx11-dev imagemagick sox \
-	libxtst-dev libxdamage-dev pulseaudio pulseaudio-utils
+	libxtst-dev libxdamage-dev pulseaudio pulseaudio-utils \
+	desktop-file-utils appstream man-db git \
+	build-essential debhelper dpkg-dev lintian
 # The benchmark also runs a PulseAudio server with a null sink.
 BENCH_PACKAGES := pulseaudio pulseaudio-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench setup build clean art-sheet sounds
+PREFIX ?= /usr/local
+
+.PHONY: run test test-package bench setup build install deb clean art-sheet sounds
 
 run: build
 	cd $(BUILD) && ./dovik
 
+# The package test (label "package") builds the .deb from scratch and runs
+# lintian; it runs as `make test-package`, and CI runs it after `make test`.
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) -LE package
+
+test-package: build
+	cd $(BUILD) && ctest --output-on-failure -L package
 
 # Start-up against a bare Qt window, and the play figures; see README.md.
 # Asserts nothing and never fails.
@@ -57,6 +67,14 @@ art-sheet: build
 # Regenerates assets/snd from tools/makesounds.
 sounds: build
 	cmake --build $(BUILD) --target sounds
+
+# Honours PREFIX and DESTDIR.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# dpkg-buildpackage on a copy of the tree; the .deb lands in $(BUILD)/.
+deb: setup
+	JOBS=$(JOBS) tools/makedeb.sh . $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Debian package: built from a copy of the tree by dpkg-buildpackage, it
+# holds exactly the expected files and depends on the font; lintian reports no
+# error and no warning on the .deb and the .changes; unpacked with dpkg-deb -x
+# into a temporary root, its program runs from there as the install test's does.
+# Usage: package.sh SOURCE_DIR EXPECTED_FILES
+set -u
+
+src=$1
+expected=$2
+work=$(mktemp -d)
+here=$(dirname "$0")
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+source "$here/../install/runinstalled.sh"
+cleanup() {
+    stop_all
+    chmod -R u+w "$work" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in dpkg-buildpackage dpkg-deb lintian; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+start=$(date +%s)
+"$src/tools/makedeb.sh" "$src" "$work/out" >"$work/makedeb.log" 2>&1 ||
+    { cat "$work/makedeb.log"; fail "the package did not build"; }
+echo "package built in $(($(date +%s) - start)) s"
+arch=$(dpkg-architecture -qDEB_HOST_ARCH)
+deb=$work/out/dovik_1.1.0-1_$arch.deb
+changes=$work/out/dovik_1.1.0-1_$arch.changes
+[[ -f $deb && -f $changes ]] || { ls "$work/out"; fail "no dovik_1.1.0-1_$arch.deb and .changes"; }
+
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$work/files"
+diff -u "$expected" "$work/files" || fail "the package's files differ from $expected"
+echo "package files: $(wc -l <"$work/files") as expected"
+dpkg-deb -c "$deb" | grep -q ' ./usr/games/dovik$' || fail "usr/games/dovik"
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *fonts-ipafont-gothic* && $depends == *libqt6widgets6* ]] ||
+    fail "Depends: $depends"
+echo "Depends: $depends"
+
+# Errors and warnings fail; info and pedantic tags are shown for the record.
+lintian --fail-on error,warning --display-info --pedantic "$deb" "$changes" >"$work/lintian.txt" 2>&1
+code=$?
+cat "$work/lintian.txt"
+[[ $code == 0 ]] || fail "lintian exit code $code"
+grep -E '^[EW]: ' "$work/lintian.txt" && fail "lintian reports errors or warnings"
+echo "lintian: no errors, no warnings"
+
+mkdir -p "$work/root"
+dpkg-deb -x "$deb" "$work/root"
+start_xvfb
+run_installed "$work/root" "$work/root/usr/games/dovik" "$work/root/usr/share/dovik" package
+echo "PASS"
