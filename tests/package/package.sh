@@ -39,7 +39,6 @@ changes=$work/out/dovik_1.1.0-1_$arch.changes
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$work/files"
 diff -u "$expected" "$work/files" || fail "the package's files differ from $expected"
 echo "package files: $(wc -l <"$work/files") as expected"
-dpkg-deb -c "$deb" | grep -q ' ./usr/games/dovik$' || fail "usr/games/dovik"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *fonts-ipafont-gothic* && $depends == *libqt6widgets6* ]] ||
     fail "Depends: $depends"
