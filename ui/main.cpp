@@ -14,7 +14,6 @@
 #include <QProxyStyle>
 #include <QTextStream>
 
-
 namespace {
 
 // Message-box buttons carry their text only, like every other button of the game.
