@@ -107,12 +107,16 @@ int main(int argc, char *argv[])
     QApplication::setStyle(new PlainButtonsStyle);
     // The id of the desktop entry, the metainfo and the icons; Wayland's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.dovik.Dovik"));
-    QApplication::setWindowIcon(dovik::Pictures::WindowIcon());
     QApplication::setFont(dovik::DefaultGothic());
 
     dovik::Form1 form;
     dovik::CloseOnSignal closeOnSignal(&form);
     QObject::connect(&form, &dovik::Form1::programEnding, &app, [] { QCoreApplication::exit(0); });
+    // Reading the icon is no part of the first view (its image readers take
+    // longer than the board); the window takes it once the view is up.
+    dovik::AfterFirstFrame::Run(form.board(), [] {
+        QApplication::setWindowIcon(dovik::Pictures::WindowIcon());
+    });
     dovik::ReportFirstFrameIfAsked(form.board());
     form.show();
     return app.exec();
