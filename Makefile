@@ -9,7 +9,8 @@ JOBS ?= $(shell nproc)
 # Run and test: a Japanese Gothic font, the X platform plugin, Xvfb, xdotool
 # and ImageMagick for the real-window test (with Xlib for its close helper),
 # sox for checking the sound cues, PulseAudio and its client tools for the
-# cues on a real (null) output; XTest and DAMAGE for the benchmark's driver.
+# cues on a real (null) output and for the benchmark; XTest and DAMAGE for the
+# benchmark's driver.
 # Install and package: the validators, man, and the Debian package tools.
 PACKAGES := g++ cmake make pkg-config \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
@@ -19,8 +20,6 @@ PACKAGES := g++ cmake make pkg-config \
 	libxtst-dev libxdamage-dev pulseaudio pulseaudio-utils \
 	desktop-file-utils appstream man-db git \
 	build-essential debhelper dpkg-dev lintian
-# The benchmark also runs a PulseAudio server with a null sink.
-BENCH_PACKAGES := pulseaudio pulseaudio-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -41,7 +40,6 @@ test-package: build
 
 # Start-up against a bare Qt window, and the play figures; see README.md.
 # Asserts nothing and never fails.
-bench: PACKAGES += $(BENCH_PACKAGES)
 bench: build
 	-cmake --build $(BUILD) --target bench
 

@@ -2,13 +2,14 @@
 # Runs the benchmark under an X server of its own, once with a PulseAudio server
 # on a null sink and once with none, and prints the figures as Markdown tables.
 # It never fails the build: a step that cannot run says so and the rest goes on.
-# Usage: bench.sh FLOOR DOVIK SND_FOLDER STARTBENCH PLAYBENCH
+# Usage: bench.sh FLOOR DOVIK SND_FOLDER STARTBENCH PLAYBENCH [LINKED_FLOOR]
 # BENCH_RUNS (default 11) sets the start-up runs of each program, BENCH_PAUSES
 # (default 50) the pauses and BENCH_PRESSES (default 15) the mouse presses.
 set -u
 
 floor=$(realpath "$1") dovik=$(realpath "$2") snd=$(realpath "$3")
 startbench=$(realpath "$4") playbench=$(realpath "$5")
+linked=${6:+$(realpath "$6")}
 runs=${BENCH_RUNS:-11}
 pauses=${BENCH_PAUSES:-50}
 presses=${BENCH_PRESSES:-15}
@@ -31,6 +32,7 @@ mkdir -p "$work/game" "$work/home" "$work/runtime" "$work/pulse"
 chmod 700 "$work/home" "$work/runtime" "$work/pulse"
 cp "$dovik" "$work/game/dovik"
 cp "$floor" "$work/game/floor"
+[[ -n $linked ]] && cp "$linked" "$work/game/floor-linked"
 cp -r "$snd" "$work/game/snd"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 # A client never starts a server of its own, so "no audio server" stays so.
@@ -63,7 +65,8 @@ PULSE_SERVER=unix:$socket pactl info >/dev/null 2>&1 ||
 echo "Machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 echo
 "$startbench" "$runs" "$work/game/floor" "$work/game/dovik" "$work/game" \
-    "unix:$socket" "unix:$work/pulse/none" "$presses" || echo "bench: startbench failed"
+    "unix:$socket" "unix:$work/pulse/none" "$presses" ${linked:+"$work/game/floor-linked"} ||
+    echo "bench: startbench failed"
 echo
 (cd "$work/game" && PULSE_SERVER=unix:$socket QT_QPA_PLATFORM=xcb "$playbench" "$pauses") ||
     echo "bench: playbench failed"

@@ -5,10 +5,11 @@
 // press to the X server's damage report for the pressed panel. Every wait blocks
 // in poll() on the X connection and the program's stderr; nothing polls.
 //
-// Usage: startbench RUNS FLOOR GAME FOLDER AUDIO_SERVER NO_AUDIO_SERVER PRESSES
-// FLOOR and GAME are run with FOLDER as working directory; the two servers are
+// Usage: startbench RUNS FLOOR GAME FOLDER AUDIO_SERVER NO_AUDIO_SERVER PRESSES [LINKED]
+// The programs run with FOLDER as working directory; the two servers are
 // PULSE_SERVER values, one of a running null-sink server and one that nothing
-// listens on.
+// listens on. LINKED, the floor linked against every library the game loads,
+// shows what the libraries alone cost.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
@@ -229,16 +230,25 @@ std::string Cell(const Stats &s, const char *unit, int decimals)
     return text;
 }
 
+// linked is empty when no floor linked like the game was measured.
 void Row(const char *figure, const std::vector<double> &floor, const std::vector<double> &game,
-         const char *unit, int decimals, const char *goal)
+         const std::vector<double> &linked, const char *unit, int decimals, const char *goal)
 {
     const Stats f = Summarise(floor);
+    auto ratio = [&](const Stats &s) {
+        char text[32] = "n/a";
+        if (f.count && s.count && f.median > 0)
+            std::snprintf(text, sizeof text, "%.2f×", s.median / f.median);
+        return std::string(text);
+    };
     const Stats g = Summarise(game);
-    char ratio[32] = "n/a";
-    if (f.count && g.count && f.median > 0)
-        std::snprintf(ratio, sizeof ratio, "%.2f×", g.median / f.median);
-    std::printf("| %s | %s | %s | %s | %s |\n", figure, Cell(f, unit, decimals).c_str(),
-                Cell(g, unit, decimals).c_str(), ratio, goal);
+    std::printf("| %s | %s | %s | %s | %s |", figure, Cell(f, unit, decimals).c_str(),
+                Cell(g, unit, decimals).c_str(), ratio(g).c_str(), goal);
+    if (!linked.empty()) {
+        const Stats l = Summarise(linked);
+        std::printf(" %s | %s |", Cell(l, unit, decimals).c_str(), ratio(l).c_str());
+    }
+    std::printf("\n");
 }
 
 // Time from an XTest press on a face-down panel to the damage report that covers it.
@@ -248,13 +258,12 @@ std::vector<double> PressLatencies(Display *dpy, const std::string &game, const 
                                    const std::string &pulseServer, int presses)
 {
     std::vector<double> latencies;
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    int eventBase = 0, errorBase = 0, testEvents = 0, testErrors = 0, major = 0, minor = 0;
     if (!XDamageQueryExtension(dpy, &eventBase, &errorBase)
-        || !XTestQueryExtension(dpy, &eventBase, &errorBase, &major, &minor)) {
+        || !XTestQueryExtension(dpy, &testEvents, &testErrors, &major, &minor)) {
         std::fprintf(stderr, "startbench: the X server lacks DAMAGE or XTEST\n");
         return latencies;
     }
-    XDamageQueryExtension(dpy, &eventBase, &errorBase);
     Drain(dpy);
     Child child = Launch(game, folder, pulseServer);
     const Mapped mapped = WaitForWindow(dpy, child, 10000);
@@ -342,15 +351,21 @@ std::vector<double> PressLatencies(Display *dpy, const std::string &game, const 
 
 int main(int argc, char *argv[])
 {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: %s RUNS FLOOR GAME FOLDER AUDIO_SERVER NO_AUDIO_SERVER PRESSES\n",
+    if (argc != 8 && argc != 9) {
+        std::fprintf(stderr,
+                     "usage: %s RUNS FLOOR GAME FOLDER AUDIO_SERVER NO_AUDIO_SERVER PRESSES [LINKED]\n",
                      argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    const std::string floor = argv[2], game = argv[3], folder = argv[4];
+    const std::string folder = argv[4];
     const std::string withAudio = argv[5], withoutAudio = argv[6];
     const int presses = std::atoi(argv[7]);
+    // The floor, the game, and optionally the floor linked against the game's libraries.
+    std::vector<std::string> programs = {argv[2], argv[3]};
+    if (argc == 9)
+        programs.emplace_back(argv[8]);
+    const int count = int(programs.size());
 
     Display *dpy = XOpenDisplay(nullptr);
     if (!dpy) {
@@ -359,47 +374,60 @@ int main(int argc, char *argv[])
     }
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
 
-    // [audio 0/1][floor 0 / game 1]
-    std::vector<StartSample> samples[2][2];
+    // [audio 0/1][program]
+    std::vector<std::vector<StartSample>> samples[2];
+    samples[0].resize(size_t(count));
+    samples[1].resize(size_t(count));
     for (int run = 0; run < runs; ++run) {
-        // Interleaved, and the order turned around every run, so that a slow
-        // spell of the machine falls on both programs alike.
-        for (int step = 0; step < 4; ++step) {
-            const int audio = step / 2;
-            const int which = (step + run) % 2;
-            samples[audio][which].push_back(
-                StartOnce(dpy, which ? game : floor, folder, audio ? withAudio : withoutAudio));
+        // Interleaved, and the order turned every run, so that a slow spell of
+        // the machine falls on every program alike.
+        for (int audio = 0; audio < 2; ++audio) {
+            for (int k = 0; k < count; ++k) {
+                const int which = (k + run) % count;
+                samples[audio][size_t(which)].push_back(StartOnce(
+                    dpy, programs[size_t(which)], folder, audio ? withAudio : withoutAudio));
+            }
         }
         std::fprintf(stderr, "startbench: run %d of %d\n", run + 1, runs);
     }
 
     auto column = [&](int audio, int which, double StartSample::*field) {
         std::vector<double> values;
-        for (const auto &s : samples[audio][which])
-            values.push_back(s.*field);
+        if (which < count)
+            for (const auto &s : samples[audio][size_t(which)])
+                values.push_back(s.*field);
         return values;
     };
     std::printf("Start-up, %d runs of each program, interleaved; median (min–max)\n\n", runs);
-    std::printf("| figure | bare Qt window | Dovik | ratio | goal |\n|---|---|---|---|---|\n");
-    Row("exec to window mapped, audio server running", column(1, 0, &StartSample::mapMs),
-        column(1, 1, &StartSample::mapMs), "ms", 1, "≤ 1.3×");
-    Row("exec to window mapped, no audio server", column(0, 0, &StartSample::mapMs),
-        column(0, 1, &StartSample::mapMs), "ms", 1, "≤ 1.3×");
-    Row("exec to first complete frame, audio server running", column(1, 0, &StartSample::frameMs),
-        column(1, 1, &StartSample::frameMs), "ms", 1, "");
-    Row("exec to first complete frame, no audio server", column(0, 0, &StartSample::frameMs),
-        column(0, 1, &StartSample::frameMs), "ms", 1, "");
-    Row("CPU from exec to 1.5 s after the map, audio server running", column(1, 0, &StartSample::cpuMs),
-        column(1, 1, &StartSample::cpuMs), "ms", 1, "≤ 1.5×");
-    Row("CPU from exec to 1.5 s after the map, no audio server", column(0, 0, &StartSample::cpuMs),
-        column(0, 1, &StartSample::cpuMs), "ms", 1, "≤ 1.5×");
-    Row("peak RSS, audio server running", column(1, 0, &StartSample::rssMb),
-        column(1, 1, &StartSample::rssMb), "MB", 1, "≤ 1.3×");
-    Row("peak RSS, no audio server", column(0, 0, &StartSample::rssMb),
-        column(0, 1, &StartSample::rssMb), "MB", 1, "≤ 1.3×");
+    if (count == 3) {
+        std::printf("| figure | bare Qt window | Dovik | ratio | goal | bare window linked like Dovik "
+                    "| ratio |\n|---|---|---|---|---|---|---|\n");
+    } else {
+        std::printf("| figure | bare Qt window | Dovik | ratio | goal |\n|---|---|---|---|---|\n");
+    }
+    struct Figure {
+        const char *name;
+        double StartSample::*field;
+        const char *unit;
+        const char *goal;
+    };
+    const Figure figures[] = {
+        {"exec to window mapped", &StartSample::mapMs, "ms", "≤ 1.3×"},
+        {"exec to first complete frame", &StartSample::frameMs, "ms", ""},
+        {"CPU from exec to 1.5 s after the map", &StartSample::cpuMs, "ms", "≤ 1.5×"},
+        {"peak RSS", &StartSample::rssMb, "MB", "≤ 1.3×"},
+    };
+    for (const Figure &figure : figures) {
+        for (int audio = 1; audio >= 0; --audio) {
+            const std::string name = std::string(figure.name)
+                                     + (audio ? ", audio server running" : ", no audio server");
+            Row(name.c_str(), column(audio, 0, figure.field), column(audio, 1, figure.field),
+                column(audio, 2, figure.field), figure.unit, 1, figure.goal);
+        }
+    }
 
     if (presses > 0) {
-        const Stats s = Summarise(PressLatencies(dpy, game, folder, withAudio, presses));
+        const Stats s = Summarise(PressLatencies(dpy, programs[1], folder, withAudio, presses));
         std::printf("\nMouse press to turned panel on screen (X damage), %d presses: "
                     "median %.2f ms, p95 %.2f ms, max %.2f ms (goal: within one 60 Hz frame, 16.7 ms)\n",
                     s.count, s.median, s.p95, s.max);
