@@ -3,7 +3,8 @@
 # a panel turned by a mouse click, a click during a turn that starts nothing,
 # and the program ending with code 0 when its window is closed during a battle
 # or while a dialog is open (WM_DELETE_WINDOW, as a close button sends it) or
-# when the system asks it to end (SIGTERM).
+# when the system asks it to end (SIGTERM), also with the High Score dialog, the
+# box of a failed RESET or the box of a failed start-up load open; End(&X).
 # Usage: realwindow.sh DOVIK SENDCLOSE. Exit code 77 (skipped) only when Xvfb is
 # not installed.
 set -u
@@ -75,9 +76,13 @@ start_game() {
         XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
         QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
     game=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dovik$' | head -n1)
+    # A message box at start-up is named Dovik as well; the window is the wide one.
+    window=
+    for candidate in $(timeout 30 xdotool search --sync --onlyvisible --name '^Dovik$'); do
+        eval "$(xdotool getwindowgeometry --shell "$candidate")"
+        ((WIDTH >= 600)) && { window=$candidate; break; }
+    done
     [[ -n $window ]] || { cat "$work/game.log"; fail "no window named Dovik"; }
-    eval "$(xdotool getwindowgeometry --shell "$window")"
     # No window manager, so no frame: the client area is the window's bottom 376 rows.
     left=$X
     top=$((Y + HEIGHT - 376))
@@ -121,6 +126,35 @@ long_turn() {
     done
     fail "no monster in 150 panels"
 }
+
+# Opens the Game menu with a click on the menu bar and picks an item by its
+# access key.
+game_menu() {
+    xdotool mousemove $((left + 20)) $((top - 9)) click 1
+    sleep 0.5
+    xdotool key "$1"
+}
+
+# Waits until at least $2 visible windows carry a name matching $1.
+await_windows() {
+    for _ in $(seq 100); do
+        (($(xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l) >= $2)) && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Ends the program by the close button or by SIGTERM.
+end_by() {
+    case $1 in
+    close) "$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW" ;;
+    SIGTERM) kill -TERM "$game" ;;
+    esac
+}
+
+# The record file (or what stands in its place) and everything beside it, to
+# show that ending the program saved nothing.
+folder_state() { (cd "$work/game" && find . -path ./dovik -prune -o -print0 | sort -z | xargs -0 ls -ld --time-style=+%s.%N && find . -type f ! -name dovik -exec md5sum {} +); }
 
 await_exit() {
     for _ in $(seq 100); do
@@ -173,4 +207,46 @@ timeout 10 xdotool search --sync --onlyvisible --name 'ﾊﾞｰｼﾞｮﾝ情�
 "$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW"
 await_exit "its window was closed while the About box was open"
 echo "closed while the About box was open: exit code 0"
+
+start_game
+game_menu x
+await_exit "End(&X) was chosen from the Game menu"
+echo "End(&X) from the Game menu: exit code 0"
+
+# With the High Score dialog open, and with the box that reports a RESET that
+# failed because a folder stands where the record file should be.
+for how in close SIGTERM; do
+    start_game
+    game_menu h
+    await_windows '^High Score$' 1 || fail "High Score(&H) showed no record table"
+    before=$(folder_state)
+    end_by "$how"
+    await_exit "$how while the High Score dialog was open"
+    [[ $(folder_state) == "$before" ]] || fail "the record file changed on the way out ($how, High Score)"
+    echo "$how while the High Score dialog was open: exit code 0"
+
+    start_game
+    rm -f "$work/game/dovik.dat"
+    mkdir -p "$work/game/dovik.dat/in the way"
+    game_menu h
+    await_windows '^High Score$' 1 || fail "High Score(&H) showed no record table"
+    dialog=$(xdotool search --onlyvisible --name '^High Score$' | head -n1)
+    eval "$(xdotool getwindowgeometry --shell "$dialog")"
+    xdotool mousemove $((X + 48)) $((Y + 108)) click 1
+    await_windows '^High Score$' 2 || fail "a RESET that failed showed no box"
+    before=$(folder_state)
+    end_by "$how"
+    await_exit "$how while the box of a failed RESET was open"
+    [[ $(folder_state) == "$before" ]] || fail "the record file changed on the way out ($how, RESET)"
+    echo "$how while the box of a failed RESET was open: exit code 0"
+
+    # The folder is still in the way: the start-up load fails and says so.
+    start_game
+    await_windows '^Dovik$' 2 || fail "no box told of the record file that could not be read"
+    end_by "$how"
+    await_exit "$how while the box of the failed start-up load was open"
+    [[ -d $work/game/dovik.dat/"in the way" ]] || fail "the folder in the way was touched"
+    echo "$how while the box of the failed start-up load was open: exit code 0"
+    rm -rf "$work/game/dovik.dat"
+done
 echo "PASS"
