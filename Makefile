@@ -12,7 +12,8 @@ JOBS ?= $(shell nproc)
 # cues on a real (null) output and for the benchmark; XTest and DAMAGE for the
 # benchmark's driver.
 # Install and package: the validators, man, and the Debian package tools.
-PACKAGES := g++ cmake make pkg-config \
+# clang with its runtimes for the fuzz target.
+PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
 	libqt6multimedia6 qt6-qpa-plugins \
 	fonts-ipafont-gothic fontconfig \
@@ -24,8 +25,13 @@ PACKAGES := g++ cmake make pkg-config \
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 PREFIX ?= /usr/local
+SANITIZE_BUILD ?= build-sanitize
+SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-package bench setup build install deb clean art-sheet sounds
+.PHONY: run test test-package bench setup build install deb clean art-sheet sounds \
+	test-sanitize fuzz
 
 run: build
 	cd $(BUILD) && ./dovik
@@ -46,6 +52,28 @@ bench: build
 build: setup
 	@[ -f $(BUILD)/CMakeCache.txt ] || cmake -S . -B $(BUILD)
 	cmake --build $(BUILD) -j$(JOBS)
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a
+# folder of its own; any report fails the test that made it.
+test-sanitize: setup
+	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) \
+	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 $(SANITIZERS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZERS)"
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j$(JOBS)
+
+# The record-file loader under libFuzzer for FUZZ_SECONDS seconds, from the seed
+# corpus in tools/fuzzrecords/corpus; what it finds goes to $(FUZZ_BUILD)/found.
+fuzz: setup
+	@[ -f $(FUZZ_BUILD)/CMakeCache.txt ] || CXX=clang++ cmake -S tools/fuzzrecords -B $(FUZZ_BUILD)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS)
+	mkdir -p $(FUZZ_BUILD)/found $(FUZZ_BUILD)/corpus
+	cd $(FUZZ_BUILD) && ./fuzzrecords -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	  -artifact_prefix=found/ corpus $(CURDIR)/tools/fuzzrecords/corpus
 
 # Installs only what dpkg does not already report as installed.
 setup:
@@ -75,4 +103,4 @@ deb: setup
 	JOBS=$(JOBS) tools/makedeb.sh . $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -393,7 +393,8 @@ void tst_HighScoreFile::loadThenSave_data()
     // Names holding what a typed name never keeps load as they are stored.
     QTest::newRow("lone LF") << QByteArray::fromHex("0a0d300d0d300d0d30") << QStringList{" ", "", ""}
                              << QByteArray(" \r\n 0 \r\n\r\n 0 \r\n\r\n 0 \r\n");
-    QTest::newRow("NUL") << QByteArray("A\0B\r\n 1 \r\n\0\r\n 2 \r\nC\r\n 3 \r\n", 29)
+    const char nul[] = "A\0B\r\n 1 \r\n\0\r\n 2 \r\nC\r\n 3 \r\n";
+    QTest::newRow("NUL") << QByteArray(nul, sizeof nul - 1)
                          << QStringList{"A B", " ", "C"}
                          << QByteArray("A B\r\n 1 \r\n \r\n 2 \r\nC\r\n 3 \r\n");
     QTest::newRow("line and paragraph separators")
