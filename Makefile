@@ -1,4 +1,5 @@
-# Entry points: `make run`, `make test` and `make bench`. Each installs whatever Debian
+# Entry points: `make run`, `make test` and `make bench`; `make test-sanitize`
+# and `make fuzz` are the checks CI adds. Each installs whatever Debian
 # packages are missing, configure and build in build/, and are quick when
 # nothing has changed.
 
