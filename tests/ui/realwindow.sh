@@ -154,7 +154,7 @@ end_by() {
 
 # The record file (or what stands in its place) and everything beside it, to
 # show that ending the program saved nothing.
-folder_state() { (cd "$work/game" && find . -path ./dovik -prune -o -print0 | sort -z | xargs -0 ls -ld --time-style=+%s.%N && find . -type f ! -name dovik -exec md5sum {} +); }
+folder_state() { (cd "$(dirname "$record")" && find . -print0 | sort -z | xargs -0 ls -ld --time-style=+%s.%N && find . -type f -exec md5sum {} +); }
 
 await_exit() {
     for _ in $(seq 100); do
@@ -209,6 +209,9 @@ await_exit "its window was closed while the About box was open"
 echo "closed while the About box was open: exit code 0"
 
 start_game
+# Wherever the program keeps it: found once the first start has made it.
+record=$(find "$work" -name dovik.dat -type f -print -quit)
+[[ -n $record ]] || fail "no record file was made"
 game_menu x
 await_exit "End(&X) was chosen from the Game menu"
 echo "End(&X) from the Game menu: exit code 0"
@@ -226,8 +229,8 @@ for how in close SIGTERM; do
     echo "$how while the High Score dialog was open: exit code 0"
 
     start_game
-    rm -f "$work/game/dovik.dat"
-    mkdir -p "$work/game/dovik.dat/in the way"
+    rm -f "$record"
+    mkdir -p "$record/in the way"
     game_menu h
     await_windows '^High Score$' 1 || fail "High Score(&H) showed no record table"
     dialog=$(xdotool search --onlyvisible --name '^High Score$' | head -n1)
@@ -245,8 +248,8 @@ for how in close SIGTERM; do
     await_windows '^Dovik$' 2 || fail "no box told of the record file that could not be read"
     end_by "$how"
     await_exit "$how while the box of the failed start-up load was open"
-    [[ -d $work/game/dovik.dat/"in the way" ]] || fail "the folder in the way was touched"
+    [[ -d $record/"in the way" ]] || fail "the folder in the way was touched"
     echo "$how while the box of the failed start-up load was open: exit code 0"
-    rm -rf "$work/game/dovik.dat"
+    rm -rf "$record"
 done
 echo "PASS"
