@@ -11,7 +11,8 @@ JOBS ?= $(shell nproc)
 # and ImageMagick for the real-window test (with Xlib for its close helper),
 # sox for checking the sound cues, PulseAudio and its client tools for the
 # cues on a real (null) output and for the benchmark; XTest and DAMAGE for the
-# benchmark's driver.
+# benchmark's driver; a session bus, at-spi2-core and pyatspi for the
+# screen-reader test.
 # Install and package: the validators, man, and the Debian package tools.
 # clang with its runtimes for the fuzz target.
 PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
@@ -21,7 +22,8 @@ PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
 	xvfb xauth xdotool x11-utils libx11-dev imagemagick sox \
 	libxtst-dev libxdamage-dev pulseaudio pulseaudio-utils \
 	desktop-file-utils appstream man-db git \
-	build-essential debhelper dpkg-dev lintian
+	build-essential debhelper dpkg-dev lintian \
+	dbus at-spi2-core python3-pyatspi
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

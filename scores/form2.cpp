@@ -35,6 +35,8 @@ Form2::Form2(RecordTable &records, QWidget *parent)
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(48, 24, 113, 18);
+    // A screen reader names the field by its label.
+    Label2->setBuddy(Text1);
     connect(Text1, &QLineEdit::textChanged, this, &Form2::Text1_Change);
 
     Command1 = new QPushButton(QStringLiteral("OK"), this);

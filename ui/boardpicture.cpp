@@ -1,5 +1,6 @@
 #include "ui/boardpicture.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -93,7 +94,14 @@ void BoardPicture::DrawTile(int panel, int tile)
     const int x = panel % BoardColumns * PanelSize;
     const int y = panel / BoardColumns * PanelSize;
     CopyTile(tileSource_(tile, DeviceSquare(x, y).size()), x, y);
+    const bool changed = shown_[panel] != tile;
     shown_[panel] = qint8(tile);
+    // The panel's cell is named after its tile.
+    if (changed && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        event.setChild(panel);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void BoardPicture::Refresh(const QRect &rect)
@@ -165,8 +173,26 @@ void BoardPicture::MoveCursor(int panel, bool shown)
     cursor_ = panel;
     cursorShown_ = shown;
     update(PanelArea(cursor_));
-    if (moved)
+    if (moved) {
         emit cursorMoved(cursor_);
+        AnnounceFocus();
+    }
+}
+
+void BoardPicture::AnnounceFocus()
+{
+    // The cell under the cursor is the focused one.
+    if (hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(cursor_);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void BoardPicture::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    AnnounceFocus();
 }
 
 void BoardPicture::keyPressEvent(QKeyEvent *event)

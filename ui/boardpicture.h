@@ -51,6 +51,9 @@ public:
     int cursorPanel() const { return cursor_; }
     bool cursorShown() const { return cursorShown_; }
 
+    // The tile panel shows, -1 before anything is drawn there.
+    int ShownTile(int panel) const { return panel >= 0 && panel < PanelCount ? shown_[panel] : -1; }
+
     const QImage &image() const { return image_; }
     qreal ratio() const { return image_.devicePixelRatio(); }
     QSize sizeHint() const override { return {Width, Height}; }
@@ -67,10 +70,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void FitToImage();
     void MoveCursor(int panel, bool shown);
+    void AnnounceFocus();
     // The logical rectangle that holds a panel's drawn square at any ratio.
     QRect PanelArea(int panel) const;
     // The panel column (or row) whose square holds device pixel d, of `count` panels.

@@ -5,6 +5,8 @@
 #include "scores/highscorefile.h"
 #include "scores/japanesefont.h"
 #include "scores/rundialog.h"
+#include "ui/accessibility.h"
+#include "ui/accessiblenames.h"
 #include "ui/boardpicture.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
@@ -35,6 +37,7 @@ namespace {
 const QColor Grey(0xC0, 0xC0, 0xC0);
 
 struct Caption {
+    int valueBox; // the lbl_S it stands beside
     const char *name;
     QRect geometry;
     Qt::Alignment alignment;
@@ -44,13 +47,13 @@ struct Caption {
 
 // The coloured captions beside the value boxes.
 const Caption Captions[] = {
-    {"Label4", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), "スコア"},
-    {"Label7", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), "洞窟のレベル"},
-    {"Label9", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), "体力"},
-    {"Label3", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), "めくったパネル"},
-    {"Label11", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), "攻撃Lev"},
-    {"Label5", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), "見つけた金貨"},
-    {"Label13", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), "防御Lev"},
+    {6, "Label4", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), "スコア"},
+    {0, "Label7", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), "洞窟のレベル"},
+    {3, "Label9", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), "体力"},
+    {1, "Label3", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), "めくったパネル"},
+    {4, "Label11", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), "攻撃Lev"},
+    {2, "Label5", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), "見つけた金貨"},
+    {5, "Label13", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), "防御Lev"},
 };
 
 // Top-left corners of the value boxes lbl_S(0..6).
@@ -154,6 +157,7 @@ Form1::~Form1() = default;
 
 void Form1::BuildControls()
 {
+    InstallAccessibleInterfaces();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Form1"));
     client_->setFixedSize(617, 376);
@@ -172,12 +176,14 @@ void Form1::BuildControls()
     pic_Main->move(0, 0);
     connect(pic_Main, &BoardPicture::mouseDown, this, &Form1::pic_Main_MouseDown);
 
+    QList<QLabel *> captions;
     for (const Caption &caption : Captions) {
         QLabel *label = MakeLabel(client_, QLatin1String(caption.name), caption.geometry);
         label->setFont(JapaneseGothic(16, true));
         label->setPalette(LabelPalette(caption.colour, Grey));
         label->setAlignment(caption.alignment | Qt::AlignVCenter);
         label->setText(QString::fromUtf8(caption.text));
+        captions.append(label);
     }
     for (int i = 0; i < 7; ++i) {
         lbl_S[i] = MakeSunkenBox(client_, QStringLiteral("lbl_S(%1)").arg(i),
@@ -185,6 +191,12 @@ void Form1::BuildControls()
         lbl_S[i]->setFont(JapaneseGothic(13, true));
         lbl_S[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lbl_S[i]->setIndent(0);
+        // Before its first text, which a screen reader may already be reading.
+        for (int c = 0; c < 7; ++c)
+            if (Captions[c].valueBox == i) {
+                captions[c]->setBuddy(lbl_S[i]);
+                MakeValueBox(lbl_S[i], captions[c]->text());
+            }
         lbl_S[i]->setText(i == 0 ? QStringLiteral("Nomal") : QStringLiteral("0"));
     }
 
@@ -206,6 +218,7 @@ void Form1::BuildControls()
                                  QRect(QPoint(376, 288), Pictures::MonsterSize(1)));
     // The chest is rendered when it is first shown.
     pic_T = MakePictureBox(client_, QStringLiteral("pic_T"), QRect(376, 296, 100, 70));
+    pic_T->setAccessibleName(TreasureName());
 }
 
 void Form1::BuildMenus()
@@ -409,6 +422,7 @@ void Form1::ShowFace(qint16 portrait)
     if (portrait == 1 || (portrait >= 3 && portrait <= 12)) {
         portrait_ = portrait;
         pic_Pimo->setPixmap(pictures_.Portrait(portrait));
+        pic_Pimo->setAccessibleName(PortraitName(portrait));
     }
 }
 
@@ -441,8 +455,10 @@ void Form1::SetMessageLine(int line, const QString &text)
 
 void Form1::SetStatus(int index, const QString &caption)
 {
-    if (index >= 0 && index < 7)
+    if (index >= 0 && index < 7) {
         lbl_S[index]->setText(caption);
+        ValueBoxChanged(lbl_S[index]);
+    }
 }
 
 QString Form1::Status(int index) const
@@ -476,6 +492,7 @@ void Form1::ShowMonsterFrame(int kind, int frame)
         const int display = MonsterDisplay(kind);
         monsterFrame_[display] = frame;
         pic_Mons[display]->setPixmap(pictures_.MonsterFrame(display, frame));
+        pic_Mons[display]->setAccessibleName(MonsterName(display, frame));
     }
 }
 

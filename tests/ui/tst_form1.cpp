@@ -11,6 +11,7 @@
 #include "ui/picturebox.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QAction>
 #include <QDirIterator>
 #include <QDialog>
@@ -183,6 +184,7 @@ private slots:
     void everyMenuCommandIsOffDuringATurnAndADialog();
     void keysDoNothingDuringATurnOrAfterTheGameEnds();
     void keyboardTurnTurnsTheCursorPanel();
+    void screenReaderNamesAndValues();
 
     void closingDuringABattleEndsTheTurnAtOnce();
     void closingDuringTheNameDialogSavesNothing();
@@ -753,6 +755,42 @@ void TestForm1::keyboardTurnTurnsTheCursorPanel()
     // The cursor's frame lies over the kept image, which holds the coin tile alone.
     const Pictures pictures(form_->devicePixelRatioF());
     QCOMPARE(form_->board()->image().copy(form_->board()->DeviceSquare(15, 30)), pictures.Tile(2));
+}
+
+// What a screen reader is given, read in-process: the value boxes by caption
+// and value, the board's table, the stage's pictures by what they show.
+void TestForm1::screenReaderNamesAndValues()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    const auto box = [&](const char *name) {
+        return QAccessible::queryAccessibleInterface(form_->centralWidget()->findChild<QLabel *>(name));
+    };
+    const auto named = [&](const char *name) {
+        return form_->centralWidget()->findChild<QWidget *>(name)->accessibleName();
+    };
+    QCOMPARE(box("lbl_S(6)")->text(QAccessible::Name), QString("スコア"));
+    QCOMPARE(box("lbl_S(0)")->text(QAccessible::Name), QString("洞窟のレベル"));
+    QCOMPARE(box("lbl_S(0)")->text(QAccessible::Value), QString("Nomal"));
+    QCOMPARE(box("lbl_S(3)")->textInterface()->text(0, -1), QString("100"));
+    QCOMPARE(named("pic_Pimo(0)"), QString("ピモ、立っている"));
+    QCOMPARE(named("pic_T"), QString("お宝の箱、金貨と宝石がいっぱい"));
+
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form_->board());
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->tableInterface()->rowCount(), 25);
+    QCOMPARE(board->tableInterface()->columnCount(), 20);
+    QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QString("ふせたパネル"));
+
+    Click(0);
+    QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QString("金貨"));
+    QCOMPARE(board->child(0)->tableCellInterface()->rowIndex(), 0);
+    QCOMPARE(board->indexOfChild(board->tableInterface()->cellAt(3, 7)), 67);
+    QCOMPARE(box("lbl_S(2)")->text(QAccessible::Value), QString("1"));
+    // The sensor found nothing near: portrait 4.
+    QCOMPARE(named("pic_Pimo(0)"), QString("ピモ、あごに手を当てて首をかしげる"));
 }
 
 void TestForm1::closingDuringABattleEndsTheTurnAtOnce()

@@ -4,6 +4,7 @@
 
 #include "scores/highscorefile.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,7 @@ private slots:
     void okStoresTheNameForTheTagsLevel_data();
     void okStoresTheNameForTheTagsLevel();
     void escAndCloseRequestLeaveItOpen();
+    void screenReaderNamesTheFieldByItsLabel();
 };
 
 namespace {
@@ -124,6 +126,20 @@ void TestForm2::escAndCloseRequestLeaveItOpen()
     QVERIFY(!shown.dialog.close());
     QVERIFY(shown.dialog.isVisible());
     QCOMPARE(shown.records.RecordNames[3], QString("Holder"));
+}
+
+
+// A screen reader reads the name field by its label, and OK by its caption.
+void TestForm2::screenReaderNamesTheFieldByItsLabel()
+{
+    Shown shown;
+    QAccessibleInterface *field = QAccessible::queryAccessibleInterface(shown.text);
+    QVERIFY(field);
+    QCOMPARE(field->role(), QAccessible::EditableText);
+    QCOMPARE(field->text(QAccessible::Name), QString("名前:"));
+    QAccessibleInterface *ok = QAccessible::queryAccessibleInterface(shown.ok);
+    QCOMPARE(ok->role(), QAccessible::Button);
+    QCOMPARE(ok->text(QAccessible::Name), QString("OK"));
 }
 
 QTEST_MAIN(TestForm2)

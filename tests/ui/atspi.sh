@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The built program read by a real AT-SPI client: Xvfb, a session bus of its
+# own with at-spi2-core's accessibility bus, Qt's bridge switched on, and
+# pyatspi run by Debian's own Python.
+# Usage: atspi.sh DOVIK READER.
+set -u
+dovik=$1
+reader=$2
+
+for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
+    command -v "$tool" >/dev/null || [[ -x $tool ]] || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+/usr/bin/python3 -c 'import pyatspi' || { echo "FAIL: python3-pyatspi is not installed"; exit 1; }
+
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb gave no display"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+
+mkdir -p "$work/game" "$work/home"
+chmod 700 "$work/home"
+cp "$dovik" "$work/game/dovik"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/home
+
+dbus-run-session -- bash -c '
+    set -u
+    (cd "$1/game" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
+        QT_SCALE_FACTOR= exec ./dovik) >"$1/game.log" 2>&1 &
+    game=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Dovik$" | head -n1)
+    [[ -n $window ]] || { cat "$1/game.log"; echo "FAIL: no window named Dovik"; kill $game; exit 1; }
+    # No window manager: the window is given the input focus directly.
+    xdotool windowfocus --sync "$window"
+    /usr/bin/python3 "$2" "$window"
+    code=$?
+    kill $game 2>/dev/null
+    wait $game 2>/dev/null
+    exit $code
+' atspi "$work" "$reader"
+code=$?
+[[ $code == 0 ]] && echo PASS
+exit $code
