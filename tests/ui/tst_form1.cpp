@@ -7,6 +7,7 @@
 #include "scores/highscorefile.h"
 #include "tests/common/scriptedrandom.h"
 #include "ui/boardpicture.h"
+#include "ui/picturebox.h"
 #include "ui/closeonsignal.h"
 #include "ui/picturebox.h"
 
@@ -185,6 +186,7 @@ private slots:
     void keysDoNothingDuringATurnOrAfterTheGameEnds();
     void keyboardTurnTurnsTheCursorPanel();
     void screenReaderNamesAndValues();
+    void anotherRatioRendersBoardAndPicturesAgain();
 
     void closingDuringABattleEndsTheTurnAtOnce();
     void closingDuringTheNameDialogSavesNothing();
@@ -791,6 +793,34 @@ void TestForm1::screenReaderNamesAndValues()
     QCOMPARE(box("lbl_S(2)")->text(QAccessible::Value), QString("1"));
     // The sensor found nothing near: portrait 4.
     QCOMPARE(named("pic_Pimo(0)"), QString("ピモ、あごに手を当てて首をかしげる"));
+
+    form_->ShowMonsterFrame(2, 2);
+    QCOMPARE(named("pic_Mons2(0)"), QString("毛むくじゃらの獣、おそいかかる"));
+    form_->ShowMonsterFrame(3, 3);
+    QCOMPARE(named("pic_Mons3(0)"), QString("赤いドラゴン、やられた"));
+}
+
+// As when the window moves to a screen of another scale: the board keeps what
+// it shows, drawn at the new ratio, and so does the stage.
+void TestForm1::anotherRatioRendersBoardAndPicturesAgain()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {21};
+    Start(cave);
+    Click(21);
+    form_->RenderForRatio(1.5);
+
+    const Pictures pictures(1.5);
+    BoardPicture *board = form_->board();
+    QCOMPARE(board->image().size(), QSize(450, 563));
+    const QRect coin = board->DeviceSquare(15, 15);
+    QCOMPARE(board->image().copy(coin), pictures.Tile(2, coin.size()));
+    const QRect covered = board->DeviceSquare(30, 15);
+    QCOMPARE(board->image().copy(covered), pictures.Tile(0, covered.size()));
+    const QPixmap portrait = form_->centralWidget()->findChild<PictureBox *>("pic_Pimo(0)")->pixmap();
+    QCOMPARE(portrait.devicePixelRatio(), 1.5);
+    QCOMPARE(portrait.size(), QSize(195, 300));
 }
 
 void TestForm1::closingDuringABattleEndsTheTurnAtOnce()
