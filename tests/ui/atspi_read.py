@@ -72,6 +72,18 @@ def value_box(caption):
     return text_of(boxes[0]) if len(boxes) == 1 else None
 
 
+def message_lines():
+    """The three message lines, top to bottom: the labels whose left edge is at 305."""
+    lines = []
+    for node in walk(app):
+        if node.getRole() != pyatspi.ROLE_LABEL:
+            continue
+        box = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+        if box.x == 305:
+            lines.append((box.y, node.name))
+    return [name for _, name in sorted(lines)]
+
+
 def keys(*names):
     subprocess.run(["xdotool", "key", "--window", window_id, *names], check=True)
 
@@ -97,9 +109,8 @@ bare = [n for n in nodes if n.name in ("0", "100", "Nomal") and n.getRole() != p
 check(not bare, f"no value box reads as a bare number: {[n.name for n in bare]}")
 
 # The message lines in order: the opening line, then two blank ones.
-frame_lines = [n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL
-               and n.name in ("ピモ「どこから探そうかな？」",)]
-check(len(frame_lines) == 1, "the opening line ピモ「どこから探そうかな？」 is readable")
+check(message_lines() == ["ピモ「どこから探そうかな？」", "", ""],
+      f"the message lines read in order: {message_lines()}")
 
 # The stage: ピモ's portrait, named.
 check("ピモ、立っている" in by_name, "the portrait reads ピモ、立っている")
@@ -150,7 +161,12 @@ for _ in range(200):
     pump(0.1)
     if value_box("めくったパネル") == "1":
         break
-pump(6.0)  # a battle runs on for several seconds
+# The turn is over once the score is written; a battle runs for seconds.
+for _ in range(300):
+    if value_box("スコア") not in ("0", None):
+        break
+    pump(0.1)
+pump(0.5)
 turned = table.getAccessibleAt(1, 1).name
 panel_names = {"なにもない", "金貨", "モンスター", "アイテム", "イベント", "お宝"}
 messages = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL]
@@ -166,6 +182,15 @@ spoken = [e[2] for e in events if e[0].startswith("object:property-change:access
 check(len(spoken) >= 1, f"new log lines are announced: {spoken}")
 visible = [n.name for n in messages]
 check(all(line in visible for line in spoken[-1:]), f"the last announced line is shown: {spoken[-1:]}")
+sensor = {"『かすかに、お宝のニオイがするニャー』", "『ちょっと、お宝のニオイがするニャー』",
+          "『すごく、お宝のニオイがするニャー』", "ピモ「反応なし・・この近くには埋まってないみたいだな」"}
+lines = message_lines()
+check(len(lines) == 3 and spoken and lines[2] == spoken[-1], f"the newest line is the last spoken: {lines}")
+if turned == "なにもない":
+    check(lines[:2] == ["", ""] and lines[2] in sensor, f"an empty panel: the sensor's line alone: {lines}")
+if turned == "金貨":
+    check(lines[:2] == ["ピモ「何か落ちてるぞ・・金貨だ！」", "金貨を見つけた！"] and lines[2] in sensor,
+          f"a coin: its two lines and the sensor's: {lines}")
 if turned == "金貨":
     check("金貨を見つけた！" in spoken and value_box("見つけた金貨") == "1",
           "a coin: 金貨を見つけた！ spoken, 見つけた金貨 reads 1")
