@@ -3,6 +3,7 @@
 
 #include "scores/highscorefile.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,6 +24,7 @@ private slots:
     void okClosesAndChangesNothing();
     void resetEmptiesTableAndFileAndCloses();
     void resetFailureNamesTheFile();
+    void screenReaderReadsTheButtonsAndTable();
 
 private:
     QString Text(const Form3 &dialog, const QString &name) const
@@ -139,6 +141,20 @@ void TestForm3::resetFailureNamesTheFile()
     QTest::mouseClick(dialog.findChild<QPushButton *>("Command2"), Qt::LeftButton);
     QVERIFY2(shown.contains(QDir::toNativeSeparators(path_)), qPrintable(shown));
     QVERIFY(!dialog.isVisible());
+}
+
+// A screen reader reads each button by its caption and the table's texts as shown.
+void TestForm3::screenReaderReadsTheButtonsAndTable()
+{
+    Form3 dialog(records_, path_);
+    for (const char *name : {"Command1", "Command2"}) {
+        auto *button = dialog.findChild<QPushButton *>(name);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(read->role(), QAccessible::Button);
+        QCOMPARE(read->text(QAccessible::Name), button->text());
+    }
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), label->text());
 }
 
 QTEST_MAIN(TestForm3)
