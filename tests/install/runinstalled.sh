@@ -48,6 +48,12 @@ run_installed() {
     local env=(env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$home"
         XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=xcb
         LANG=C.UTF-8)
+    # A sanitized build (make test-sanitize) takes its options and suppressions
+    # from these.
+    local var
+    for var in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+        [[ -n ${!var:-} ]] && env+=("$var=${!var}")
+    done
 
     (cd "$cwd" && "${env[@]}" "$program" --check-data) >"$work/check-$label.txt" 2>&1 ||
         { cat "$work/check-$label.txt"; fail "$label: --check-data did not find every cue"; }
