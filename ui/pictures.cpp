@@ -47,9 +47,14 @@ QString MonsterFile(int kind, int frame)
 Pictures::Pictures(qreal devicePixelRatio)
     : ratio_(devicePixelRatio)
 {
-    for (int i = 0; i < 7; ++i)
-        plainTiles_[i] = Render(TileFiles[i], TileSize, 1.0).convertToFormat(QImage::Format_RGB32);
-    Portrait(1);
+}
+
+const QImage &Pictures::PlainTile(int index) const
+{
+    QImage &art = plainTiles_[index];
+    if (art.isNull())
+        art = Render(TileFiles[index], TileSize, 1.0).convertToFormat(QImage::Format_RGB32);
+    return art;
 }
 
 const QImage &Pictures::Tile(int index) const
@@ -83,8 +88,8 @@ const QImage &Pictures::Tile(int index, QSize pixels) const
 
     // Tiles 1 to 6 are tile 1's sunken square with a symbol on it: whatever the
     // art leaves of tile 1 becomes a checkerboard of single device pixels.
-    const QImage &art = plainTiles_[index];
-    const QImage &sunken = plainTiles_[1];
+    const QImage &art = PlainTile(index);
+    const QImage &sunken = PlainTile(1);
     QImage tile(pixels, QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio_);
     for (int y = 0; y < pixels.height(); ++y) {

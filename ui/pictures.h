@@ -13,9 +13,9 @@ namespace dovik {
 
 // Every picture of the game, rendered from the built-in SVGs at its logical
 // size times the screen's device pixel ratio, so it stays crisp at any ratio.
-// The tiles and portrait 1, all the first view shows, are rendered when the
-// store is made; every other picture the first time it is asked for, so
-// start-up does not wait for art that may not be seen for minutes.
+// Each is rendered the first time it is asked for: the first view asks for
+// tile 0 and portrait 1 only, so start-up does not wait for art that may not
+// be seen for minutes, and a picture asked for early is there all the same.
 class Pictures {
 public:
     explicit Pictures(qreal devicePixelRatio);
@@ -48,10 +48,13 @@ private:
     // so the game still starts while some art is not drawn yet.
     static QImage Render(const QString &resource, QSize logical, qreal ratio);
 
+    // The 15 x 15 pixel art every size of tile index is drawn from.
+    const QImage &PlainTile(int index) const;
+
     qreal ratio_;
-    QImage plainTiles_[7]; // the 15 x 15 pixel art every size is drawn from
+    // All filled on first use.
+    mutable QImage plainTiles_[7];
     mutable std::map<std::tuple<int, int, int>, QImage> tiles_;
-    // Filled on first use.
     mutable std::map<int, QPixmap> portraits_;
     mutable std::map<std::pair<int, int>, QPixmap> monsters_;
     mutable QPixmap treasure_;
