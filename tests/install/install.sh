@@ -67,7 +67,7 @@ code=$?
 grep -q "no-such-option" "$work/err.txt" || fail "a wrong option printed: $(cat "$work/err.txt")"
 echo "command line: --version, --help, and a wrong option (exit $code: $(head -n1 "$work/err.txt"))"
 
-start_xvfb
+start_installed_xvfb
 run_installed "$root" "$root/bin/dovik" "$root/share/dovik" installed
 
 # The whole prefix moved: the program still finds everything relative to itself.

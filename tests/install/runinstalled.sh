@@ -3,6 +3,8 @@
 # and where it writes.
 # Needs: $work (a scratch folder), fail().
 
+source "$(dirname "${BASH_SOURCE[0]}")/../common/xvfb.sh"
+
 xvfb=
 game=
 
@@ -13,20 +15,12 @@ stop_all() {
     xvfb=
 }
 
-start_xvfb() {
+start_installed_xvfb() {
     command -v Xvfb >/dev/null || fail "Xvfb is not installed"
     for tool in xdotool xprop; do
         command -v "$tool" >/dev/null || fail "$tool is not installed"
     done
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [[ -s $work/display ]] && break
-        kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-        sleep 0.1
-    done
-    [[ -s $work/display ]] || fail "Xvfb gave no display number"
-    export DISPLAY=:$(head -n1 "$work/display")
+    start_xvfb "$work" || fail "Xvfb did not start"
 }
 
 # Every file and folder under a tree with its size, mode and change time, so a

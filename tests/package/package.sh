@@ -54,6 +54,6 @@ echo "lintian: no errors, no warnings"
 
 mkdir -p "$work/root"
 dpkg-deb -x "$deb" "$work/root"
-start_xvfb
+start_installed_xvfb
 run_installed "$work/root" "$work/root/usr/games/dovik" "$work/root/usr/share/dovik" package
 echo "PASS"

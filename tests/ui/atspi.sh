@@ -6,6 +6,7 @@
 set -u
 dovik=$1
 reader=$2
+source "$(dirname "$0")/../common/xvfb.sh"
 
 for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
     command -v "$tool" >/dev/null || [[ -x $tool ]] || { echo "FAIL: $tool is not installed"; exit 1; }
@@ -20,14 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb gave no display"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" || { echo "FAIL: Xvfb gave no display"; exit 1; }
 
 mkdir -p "$work/game" "$work/home"
 chmod 700 "$work/home"

@@ -11,6 +11,7 @@ set -u
 
 dovik=$1
 sendclose=$2
+source "$(dirname "$0")/../common/xvfb.sh"
 
 if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed"
@@ -38,16 +39,7 @@ fail() {
     exit 1
 }
 
-# A display of its own: Xvfb writes the number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-[[ -s $work/display ]] || fail "Xvfb gave no display number"
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb "$work" || fail "Xvfb did not start"
 
 # The program runs from a folder of its own with no snd folder, so it counts as
 # installed: its record file lands under the temporary HOME, not beside the built
