@@ -1,11 +1,25 @@
 #include "ui/cueplayer.h"
 
+#include "ui/cuesound.h"
+#include "ui/datafolders.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+
+#include <map>
 
 namespace dovik {
+
+namespace {
+
+QString &ModuleOverride()
+{
+    static QString file;
+    return file;
+}
+
+} // namespace
 
 CuePlayer::CuePlayer(const QString &programFolder, QObject *parent)
     : CuePlayer(programFolder, Deferred{}, parent)
@@ -20,7 +34,7 @@ CuePlayer::CuePlayer(const QString &programFolder, Deferred, QObject *parent)
 
 CuePlayer::~CuePlayer()
 {
-    Unload();
+    delete sound_;
 }
 
 const QStringList &CuePlayer::CueTexts()
@@ -35,6 +49,18 @@ const QStringList &CuePlayer::CueTexts()
     return texts;
 }
 
+void CuePlayer::SetSoundModule(const QString &file)
+{
+    ModuleOverride() = file;
+}
+
+QString CuePlayer::SoundModule()
+{
+    if (!ModuleOverride().isEmpty())
+        return ModuleOverride();
+    return SoundModuleFile(QCoreApplication::applicationDirPath());
+}
+
 QString CuePlayer::CueFile(const QString &cue) const
 {
     QString relative = cue;
@@ -44,34 +70,35 @@ QString CuePlayer::CueFile(const QString &cue) const
 
 void CuePlayer::Load()
 {
-    if (!devices_) {
-        devices_ = new QMediaDevices(this);
-        connect(devices_, &QMediaDevices::audioOutputsChanged, this, &CuePlayer::FollowOutput);
+    // The library stays loaded for the life of the process: the effects it made
+    // may outlive any one player.
+    if (!soundTried_) {
+        soundTried_ = true;
+        QLibrary module(SoundModule());
+        const auto make = reinterpret_cast<MakeCueSoundFunction>(module.resolve(MakeCueSoundName));
+        if (make)
+            sound_ = make(this, [this] { FollowOutput(); });
+        else
+            qWarning("dovik: no sound: %s", qPrintable(module.errorString()));
     }
     Unload();
     loaded_ = true;
-    output_ = QMediaDevices::defaultAudioOutput();
-    // Without an output nothing could play; making no effects also keeps the
-    // console free of a warning per cue.
-    if (output_.isNull())
+    if (!sound_)
         return;
+    std::map<QString, QString> files;
     for (const QString &cue : CueTexts()) {
         const QString file = CueFile(cue);
-        if (!QFileInfo(file).isFile())
-            continue;
-        auto *effect = new QSoundEffect(output_, this);
-        effect->setSource(QUrl::fromLocalFile(file));
-        effects_[cue] = effect;
+        if (QFileInfo(file).isFile())
+            files[cue] = file;
     }
+    outputId_ = sound_->Load(files);
 }
 
 void CuePlayer::Unload()
 {
-    playing_ = nullptr;
-    for (const auto &[cue, effect] : effects_)
-        delete effect;
-    effects_.clear();
-    output_ = QAudioDevice();
+    if (sound_)
+        sound_->Unload();
+    outputId_.clear();
     loaded_ = false;
 }
 
@@ -80,32 +107,26 @@ void CuePlayer::Unload()
 // the output is also compared when a cue is wanted. Same output, no work.
 void CuePlayer::FollowOutput()
 {
-    if (!loaded_ || QMediaDevices::defaultAudioOutput() != output_)
+    if (!loaded_ || (sound_ && sound_->DefaultOutput() != outputId_))
         Load();
 }
 
 void CuePlayer::PlayCue(const QString &cue)
 {
     last_ = cue;
-    if (playing_)
-        playing_->stop();
-    playing_ = nullptr;
+    if (sound_)
+        sound_->StopAll();
     if (!soundOn_)
         return;
     FollowOutput();
-    const auto found = effects_.find(cue);
-    if (found == effects_.end())
-        return;
-    // An effect that failed to load (an unplayable file) just stays silent.
-    playing_ = found->second;
-    playing_->play();
+    if (sound_)
+        sound_->Play(cue);
 }
 
 void CuePlayer::StopAll()
 {
-    for (const auto &[cue, effect] : effects_)
-        effect->stop();
-    playing_ = nullptr;
+    if (sound_)
+        sound_->StopAll();
 }
 
 void CuePlayer::SetSoundOn(bool on)
@@ -117,11 +138,7 @@ void CuePlayer::SetSoundOn(bool on)
 
 QString CuePlayer::PlayingCue() const
 {
-    for (const auto &[cue, effect] : effects_) {
-        if (effect == playing_ && effect->isPlaying())
-            return cue;
-    }
-    return QString();
+    return sound_ ? sound_->PlayingCue() : QString();
 }
 
 } // namespace dovik

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QAudioDevice>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <map>
-
-class QMediaDevices;
-class QSoundEffect;
-
 namespace dovik {
 
+class CueSound;
+
 // The ten sound cues, played from snd/ in the cue folder (CueFolder) on the
-// default audio output. A missing file, folder or output plays nothing and never
-// holds up the game; the cues follow the output as it comes and goes.
+// default audio output. A missing file, folder, output or sound module plays
+// nothing and never holds up the game; the cues follow the output as it comes
+// and goes. The audio system is reached through the sound module (CueSound),
+// loaded with the first load.
 class CuePlayer : public QObject {
     Q_OBJECT
 
@@ -43,14 +42,19 @@ public:
     // before the first load.
     void Load();
     bool IsLoaded() const { return loaded_; }
-    // The output the cues were loaded for; null when there was none.
-    QAudioDevice Output() const { return output_; }
+    // The id of the output the cues were loaded for; empty when there was none.
+    QByteArray OutputId() const { return outputId_; }
 
     // The file a cue text names: the cue folder followed by the text, with
     // the backslashes as this system's separators.
     QString CueFile(const QString &cue) const;
 
     static const QStringList &CueTexts();
+
+    // The sound module file every player loads; by default SoundModuleFile of
+    // the program's folder. Set it before the first load.
+    static void SetSoundModule(const QString &file);
+    static QString SoundModule();
 
     // The cue asked for last, as its text; empty before the first.
     QString LastCue() const { return last_; }
@@ -62,12 +66,11 @@ private:
     void Unload();
 
     QString folder_;
-    QMediaDevices *devices_ = nullptr;
-    QAudioDevice output_;
+    CueSound *sound_ = nullptr; // null before the first load, or without a module
+    bool soundTried_ = false;
+    QByteArray outputId_;
     bool loaded_ = false;
     bool soundOn_ = true;
-    std::map<QString, QSoundEffect *> effects_; // by cue text; only files that exist
-    QSoundEffect *playing_ = nullptr;
     QString last_;
 };
 

@@ -19,6 +19,14 @@ QString CueFolder(const QString &programFolder)
     return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(DOVIK_DATA_FROM_BIN)));
 }
 
+QString SoundModuleFile(const QString &programFolder)
+{
+    const QDir folder(programFolder);
+    if (RunsFromBuildFolder(programFolder))
+        return QDir::cleanPath(folder.filePath(QStringLiteral(DOVIK_SOUND_MODULE_NAME)));
+    return QDir::cleanPath(folder.filePath(QStringLiteral(DOVIK_MODULE_FROM_BIN "/" DOVIK_SOUND_MODULE_NAME)));
+}
+
 QString RecordFilePath(const QString &programFolder)
 {
     if (RunsFromBuildFolder(programFolder))

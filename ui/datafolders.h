@@ -15,6 +15,10 @@ bool RunsFromBuildFolder(const QString &programFolder);
 // The folder that holds snd/.
 QString CueFolder(const QString &programFolder);
 
+// The sound module (CuePlayer): beside the program in its build folder, else in
+// the install's library folder, by a fixed relative path like the data folder.
+QString SoundModuleFile(const QString &programFolder);
+
 // The full path of dovik.dat. Call it once at start-up: it may create the user's folder.
 QString RecordFilePath(const QString &programFolder);
 

@@ -2,6 +2,7 @@
 #include "ui/boardpicture.h"
 #include "ui/closeonsignal.h"
 #include "ui/cueplayer.h"
+#include "ui/cuesound.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
 #include "ui/form1.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QProxyStyle>
 #include <QTextStream>
 
@@ -28,7 +30,8 @@ public:
     }
 };
 
-// Prints where the cues and the record file are; 0 when all ten cues are there.
+// Prints where the cues, the sound module and the record file are; 0 when all
+// ten cues are there and the module loads.
 int CheckData()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -45,10 +48,17 @@ int CheckData()
     }
     out << "cues: " << found << " of " << dovik::CuePlayer::CueTexts().size() << " in "
         << cueFolder << "/snd\n";
+    // Loading the module maps the audio libraries but makes no sound.
+    QLibrary module(dovik::SoundModuleFile(programFolder));
+    const bool moduleLoads = module.resolve(dovik::MakeCueSoundName) != nullptr;
+    if (moduleLoads)
+        out << "sound module: " << module.fileName() << '\n';
+    else
+        out << "missing sound module: " << module.errorString() << '\n';
     out << "record file: " << dovik::RecordFilePath(programFolder) << '\n';
     out << "runs from: " << (dovik::RunsFromBuildFolder(programFolder) ? "build folder" : "install")
         << '\n';
-    return found == dovik::CuePlayer::CueTexts().size() ? 0 : 1;
+    return found == dovik::CuePlayer::CueTexts().size() && moduleLoads ? 0 : 1;
 }
 
 } // namespace

@@ -53,6 +53,8 @@ run_installed() {
         { cat "$work/check-$label.txt"; fail "$label: --check-data did not find every cue"; }
     grep -qxF "cues: 10 of 10 in $datafolder/snd" "$work/check-$label.txt" ||
         { cat "$work/check-$label.txt"; fail "$label: the cues were not found in $datafolder/snd"; }
+    grep -qE "^sound module: /.*/dovik/dovik-sound\.so$" "$work/check-$label.txt" ||
+        { cat "$work/check-$label.txt"; fail "$label: the sound module was not found"; }
     grep -qxF "record file: $home/data/Dovik/dovik.dat" "$work/check-$label.txt" ||
         { cat "$work/check-$label.txt"; fail "$label: the record file is not under XDG_DATA_HOME"; }
     grep -qxF "runs from: install" "$work/check-$label.txt" ||

@@ -37,10 +37,14 @@ changes=$work/out/dovik_1.1.0-1_$arch.changes
 [[ -f $deb && -f $changes ]] || { ls "$work/out"; fail "no dovik_1.1.0-1_$arch.deb and .changes"; }
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$work/files"
-diff -u "$expected" "$work/files" || fail "the package's files differ from $expected"
+# The sound module's folder has this machine's multiarch triplet in it.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+sed "s|@MULTIARCH@|$multiarch|" "$expected" | LC_ALL=C sort >"$work/expected"
+diff -u "$work/expected" "$work/files" || fail "the package's files differ from $expected"
 echo "package files: $(wc -l <"$work/files") as expected"
 depends=$(dpkg-deb -f "$deb" Depends)
-[[ $depends == *fonts-ipafont-gothic* && $depends == *libqt6widgets6* ]] ||
+[[ $depends == *fonts-ipafont-gothic* && $depends == *libqt6widgets6* &&
+    $depends == *libqt6multimedia6* ]] ||
     fail "Depends: $depends"
 echo "Depends: $depends"
 

@@ -6,6 +6,7 @@
 
 #include "pulseserver.h"
 
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QtTest>
@@ -142,7 +143,7 @@ void TestCueOutput::outputAppearingAfterStartIsFollowed()
 {
     CuePlayer cues(QStringLiteral(DOVIK_ASSETS_DIR));
     QVERIFY(cues.IsLoaded());
-    QVERIFY(cues.Output().isNull());
+    QVERIFY(cues.OutputId().isEmpty());
     QVERIFY(Effects(cues).isEmpty());
     cues.PlayCue("\\snd\\Popen.wav");
     QCOMPARE(cues.PlayingCue(), QString());
@@ -156,7 +157,7 @@ void TestCueOutput::outputAppearingAfterStartIsFollowed()
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
     cues.PlayCue("\\snd\\Sup.wav");
-    QCOMPARE(cues.Output().id(), Sink.toUtf8());
+    QCOMPARE(cues.OutputId(), Sink.toUtf8());
     QCOMPARE(Effects(cues).size(), 10);
     QCOMPARE(cues.PlayingCue(), QString("\\snd\\Sup.wav"));
     QTRY_VERIFY_WITH_TIMEOUT(recording.heard(), 5000);
@@ -185,7 +186,7 @@ void TestCueOutput::secondCueCutsOffTheFirst()
     QVERIFY(module_ >= 0);
     const std::unique_ptr<CuePlayer> cues = ReadyPlayer();
     QVERIFY(cues);
-    QCOMPARE(cues->Output().id(), Sink.toUtf8());
+    QCOMPARE(cues->OutputId(), Sink.toUtf8());
 
     // Alone, the earthquake sounds for its whole 1.35 s.
     double alone = 0.0;
@@ -255,7 +256,7 @@ void TestCueOutput::outputGoingAwayFailsNothing()
     module_ = -1;
     QTRY_VERIFY_WITH_TIMEOUT(QMediaDevices::audioOutputs().isEmpty(), 10000);
     cues->PlayCue("\\snd\\Atc1.wav");
-    QVERIFY(cues->Output().isNull());
+    QVERIFY(cues->OutputId().isEmpty());
     QVERIFY(Effects(*cues).isEmpty());
     QCOMPARE(cues->PlayingCue(), QString());
 

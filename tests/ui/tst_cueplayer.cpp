@@ -14,6 +14,7 @@ private slots:
     void cueFile();
     void missingFolderPlaysNothing();
     void loadsOnTheFirstCue();
+    void missingModulePlaysNothing();
 };
 
 void TestCuePlayer::cueFile_data()
@@ -56,6 +57,31 @@ void TestCuePlayer::loadsOnTheFirstCue()
     cues.PlayCue("\\snd\\Popen.wav");
     QVERIFY(cues.IsLoaded());
     QCOMPARE(cues.LastCue(), QString("\\snd\\Popen.wav"));
+}
+
+// Without its sound module the player is as silent as without an output, and
+// the game goes on.
+void TestCuePlayer::missingModulePlaysNothing()
+{
+    const QString module = CuePlayer::SoundModule();
+    QVERIFY(QFileInfo(module).isFile());
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    CuePlayer::SetSoundModule(empty.filePath("dovik-sound.so"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^dovik: no sound: .*dovik-sound"));
+    CuePlayer cues(QFINDTESTDATA("../../assets"), CuePlayer::Deferred{});
+    cues.PlayCue("\\snd\\Popen.wav");
+    CuePlayer::SetSoundModule(module);
+    QVERIFY(cues.IsLoaded());
+    QVERIFY(cues.OutputId().isEmpty());
+    QVERIFY(cues.PlayingCue().isEmpty());
+    QVERIFY(cues.children().isEmpty());
+    cues.Load();
+    cues.SetSoundOn(false);
+    cues.SetSoundOn(true);
+    cues.PlayCue("\\snd\\Item.wav");
+    QCOMPARE(cues.LastCue(), QString("\\snd\\Item.wav"));
+    QVERIFY(cues.PlayingCue().isEmpty());
 }
 
 QTEST_MAIN(TestCuePlayer)

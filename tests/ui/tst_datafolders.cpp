@@ -50,14 +50,17 @@ void tst_DataFolders::layout_data()
     QTest::addColumn<bool>("buildFolder");
     QTest::addColumn<QString>("cueFolder"); // under the root
     QTest::addColumn<bool>("userRecord");
+    QTest::addColumn<QString>("soundModule"); // under the root
 
     const QString bin = QStringLiteral(DOVIK_INSTALL_BINDIR);
     const QString data = QStringLiteral(DOVIK_INSTALL_DATADIR "/dovik");
-    QTest::newRow("build folder") << QStringList{"build", "build/snd"} << false << true << "build" << false;
-    QTest::newRow("installed") << QStringList{bin, data + "/snd"} << false << false << data << true;
+    const QString module = QStringLiteral(DOVIK_INSTALL_LIBDIR "/dovik/dovik-sound.so");
+    QTest::newRow("build folder") << QStringList{"build", "build/snd"} << false << true << "build" << false
+                                  << "build/dovik-sound.so";
+    QTest::newRow("installed") << QStringList{bin, data + "/snd"} << false << false << data << true << module;
     // A broken install still never writes beside the program.
-    QTest::newRow("installed without data") << QStringList{bin} << false << false << data << true;
-    QTest::newRow("snd is a file") << QStringList{bin, data + "/snd"} << true << false << data << true;
+    QTest::newRow("installed without data") << QStringList{bin} << false << false << data << true << module;
+    QTest::newRow("snd is a file") << QStringList{bin, data + "/snd"} << true << false << data << true << module;
 }
 
 void tst_DataFolders::layout()
@@ -67,6 +70,7 @@ void tst_DataFolders::layout()
     QFETCH(bool, buildFolder);
     QFETCH(QString, cueFolder);
     QFETCH(bool, userRecord);
+    QFETCH(QString, soundModule);
 
     QTemporaryDir root;
     QVERIFY(root.isValid());
@@ -84,6 +88,7 @@ void tst_DataFolders::layout()
 
     QCOMPARE(RunsFromBuildFolder(program), buildFolder);
     QCOMPARE(CueFolder(program), QDir::cleanPath(root.filePath(cueFolder)));
+    QCOMPARE(SoundModuleFile(program), QDir::cleanPath(root.filePath(soundModule)));
     const QString record = RecordFilePath(program);
     QCOMPARE(record, (userRecord ? userData : program) + "/dovik.dat");
     if (userRecord)
