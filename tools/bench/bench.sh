@@ -2,7 +2,7 @@
 # Runs the benchmark under an X server of its own, once with a PulseAudio server
 # on a null sink and once with none, and prints the figures as Markdown tables.
 # It never fails the build: a step that cannot run says so and the rest goes on.
-# Usage: bench.sh FLOOR DOVIK SND_FOLDER STARTBENCH PLAYBENCH [LINKED_FLOOR]
+# Usage: bench.sh FLOOR DOVIK SND_FOLDER STARTBENCH PLAYBENCH [LINKED_FLOOR [SOUND_MODULE]]
 # BENCH_RUNS (default 11) sets the start-up runs of each program, BENCH_PAUSES
 # (default 50) the pauses and BENCH_PRESSES (default 15) the mouse presses.
 set -u
@@ -10,6 +10,7 @@ set -u
 floor=$(realpath "$1") dovik=$(realpath "$2") snd=$(realpath "$3")
 startbench=$(realpath "$4") playbench=$(realpath "$5")
 linked=${6:+$(realpath "$6")}
+module=${7:+$(realpath "$7")}
 runs=${BENCH_RUNS:-11}
 pauses=${BENCH_PAUSES:-50}
 presses=${BENCH_PRESSES:-15}
@@ -27,13 +28,15 @@ for tool in Xvfb pulseaudio pactl; do
     command -v "$tool" >/dev/null || { echo "bench: $tool is not installed; run it through 'make bench'"; exit 0; }
 done
 
-# Both programs run from one folder that holds the sound cues, as an install would.
+# Both programs run from one folder that holds the sound cues and the sound
+# module, as the build folder does.
 mkdir -p "$work/game" "$work/home" "$work/runtime" "$work/pulse"
 chmod 700 "$work/home" "$work/runtime" "$work/pulse"
 cp "$dovik" "$work/game/dovik"
 cp "$floor" "$work/game/floor"
 [[ -n $linked ]] && cp "$linked" "$work/game/floor-linked"
 cp -r "$snd" "$work/game/snd"
+[[ -n $module ]] && cp "$module" "$work/game/"
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 # A client never starts a server of its own, so "no audio server" stays so.
 printf 'autospawn = no\n' >"$work/client.conf"

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
+#include "ui/cueplayer.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
 
@@ -186,6 +187,8 @@ void RulesThroughput(double seconds)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Run from the build's tools folder, away from the program and its module.
+    dovik::CuePlayer::SetSoundModule(QStringLiteral(DOVIK_SOUND_MODULE));
     const int pauses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     RulesThroughput(2.0);
     OnDemandPictures(qApp->devicePixelRatio());

@@ -8,7 +8,7 @@
 // Usage: startbench RUNS FLOOR GAME FOLDER AUDIO_SERVER NO_AUDIO_SERVER PRESSES [LINKED]
 // The programs run with FOLDER as working directory; the two servers are
 // PULSE_SERVER values, one of a running null-sink server and one that nothing
-// listens on. LINKED, the floor linked against every library the game loads,
+// listens on. LINKED, the floor linked against every library the game links,
 // shows what the libraries alone cost.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
