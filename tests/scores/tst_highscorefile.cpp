@@ -1,4 +1,5 @@
 #include "scores/highscorefile.h"
+#include "tests/common/testfiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -24,20 +25,6 @@ namespace {
 // The fresh file: "Nothing" and " 0 " three times, every line ended by CR LF.
 const QByteArray Fresh = QByteArray("Nothing\r\n 0 \r\n").repeated(3);
 
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 RecordTable Table(const QStringList &names, const QList<int> &points)
 {
     RecordTable table;
@@ -60,19 +47,6 @@ QList<int> Points(const RecordTable &table)
 
 const QStringList EmptyNames{"Nothing", "Nothing", "Nothing"};
 const QList<int> EmptyPoints{0, 0, 0};
-
-// Every file and folder under root with its bytes, to show that nothing changed.
-QMap<QString, QByteArray> Snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries.insert(path, it.fileInfo().isDir() ? QByteArray("<folder>") : ReadBytes(path));
-    }
-    return entries;
-}
 
 // Writes past the limit fail with EFBIG, as on a disk that fills up in the middle
 // of a save. Unlike permission bits, this holds for root too.

@@ -6,6 +6,7 @@
 #include "cavescript.h"
 #include "scores/highscorefile.h"
 #include "tests/common/scriptedrandom.h"
+#include "tests/common/testfiles.h"
 #include "ui/boardpicture.h"
 #include "ui/picturebox.h"
 #include "ui/closeonsignal.h"
@@ -86,31 +87,6 @@ private:
 QPoint PanelCentre(int index)
 {
     return {index % 20 * 15 + 7, index / 20 * 15 + 7};
-}
-
-QByteArray ReadBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Every file and folder under root with its bytes, to show that nothing changed.
-QMap<QString, QByteArray> Snapshot(const QString &root)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        entries.insert(path, it.fileInfo().isDir() ? QByteArray("<folder>") : ReadBytes(path));
-    }
-    return entries;
 }
 
 // Types the name into the new-record dialog and presses Enter, as a player would.
