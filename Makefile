@@ -15,6 +15,8 @@ JOBS ?= $(shell nproc)
 # screen-reader test.
 # Install and package: the validators, man, and the Debian package tools.
 # clang with its runtimes for the fuzz target.
+# Translations: Qt Linguist's lupdate and lrelease with their CMake functions,
+# and Qt's own Japanese texts for its standard buttons and menus.
 PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
 	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
 	libqt6multimedia6 qt6-qpa-plugins \
@@ -23,7 +25,8 @@ PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
 	libxtst-dev libxdamage-dev pulseaudio pulseaudio-utils \
 	desktop-file-utils appstream man-db git \
 	build-essential debhelper dpkg-dev lintian \
-	dbus at-spi2-core python3-pyatspi
+	dbus at-spi2-core python3-pyatspi \
+	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -34,7 +37,7 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
 .PHONY: run test test-package bench setup build install deb clean art-sheet sounds \
-	test-sanitize fuzz
+	test-sanitize fuzz translations
 
 run: build
 	cd $(BUILD) && ./dovik
@@ -96,6 +99,10 @@ art-sheet: build
 # Regenerates assets/snd from tools/makesounds.
 sounds: build
 	cmake --build $(BUILD) --target sounds
+
+# Refreshes i18n/*.ts from the texts marked in the code.
+translations: build
+	cmake --build $(BUILD) --target update_translations
 
 # Honours PREFIX and DESTDIR.
 install: build

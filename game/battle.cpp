@@ -1,7 +1,10 @@
 #include "game/battletable.h"
 #include "game/cues.h"
+#include "game/effects.h"
 #include "game/figures.h"
 #include "game/game.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -20,7 +23,7 @@ void Game::Battle(const qint16 &monsterKind)
     window_.ShowFace(7);
     window_.ShowMonsterFrame(kind, 1);
     window_.SetMonsterVisible(kind, true);
-    PushMessage(QStringLiteral("モンスターが現れた"));
+    PushMessage(QCoreApplication::translate("Battle", "モンスターが現れた"));
     window_.Pause(500);
 
     bool fled = false;
@@ -28,11 +31,11 @@ void Game::Battle(const qint16 &monsterKind)
         window_.PlayCue(cue::MonsterStrikes);
         window_.ShowMonsterFrame(kind, 2);
         window_.ShowFace(10);
-        PushMessage(QStringLiteral("モンスターの攻撃"));
-        if (DrawChoice(10) + 1 == 1) {
-            PushMessage(QStringLiteral("ピモは身をかわした"));
+        PushMessage(QCoreApplication::translate("Battle", "モンスターの攻撃"));
+        if (DrawChoice(DodgeOneIn) + 1 == 1) {
+            PushMessage(QCoreApplication::translate("Battle", "ピモは身をかわした"));
         } else {
-            PushMessage(QStringLiteral("ピモは") + QString::number(lossPerHit) + QStringLiteral("のダメージを受けた"));
+            PushMessage(QCoreApplication::translate("Battle", "ピモは%1のダメージを受けた").arg(lossPerHit));
             state_.Stamina = SaturatingAdd(state_.Stamina, -lossPerHit);
             ShowFigure(3, state_.Stamina);
         }
@@ -41,7 +44,7 @@ void Game::Battle(const qint16 &monsterKind)
         window_.ShowFace(7);
 
         // The monster strikes first: ピモ flees before his own blow of the round.
-        if (state_.Stamina < 1) {
+        if (state_.Stamina < LowestStamina) {
             fled = true;
             break;
         }
@@ -52,8 +55,8 @@ void Game::Battle(const qint16 &monsterKind)
         window_.ShowMonsterFrame(kind, 3);
         window_.PlayCue(cue::PimoStrikes);
         window_.Pause(500);
-        PushMessage(QStringLiteral("ピモの攻撃"));
-        PushMessage(QStringLiteral("モンスターにダメージを与えた"));
+        PushMessage(QCoreApplication::translate("Battle", "ピモの攻撃"));
+        PushMessage(QCoreApplication::translate("Battle", "モンスターにダメージを与えた"));
         window_.Pause(500);
         if (round != rounds) {
             window_.ShowFace(7);
@@ -64,7 +67,8 @@ void Game::Battle(const qint16 &monsterKind)
 
     window_.SetMonsterVisible(kind, false);
     window_.ShowFace(fled ? 6 : 5);
-    PushMessage(fled ? QStringLiteral("ピモは逃げ出した") : QStringLiteral("モンスターを倒した"));
+    PushMessage(fled ? QCoreApplication::translate("Battle", "ピモは逃げ出した")
+                     : QCoreApplication::translate("Battle", "モンスターを倒した"));
     window_.Pause(1000);
 }
 

@@ -1,6 +1,9 @@
 #include "game/cues.h"
+#include "game/effects.h"
 #include "game/figures.h"
 #include "game/game.h"
+
+#include <QCoreApplication>
 
 namespace dovik {
 
@@ -11,60 +14,60 @@ void Game::EventTurn()
     case 1: // catnip: a wider sensor
         window_.PlayCue(cue::Up);
         window_.ShowFace(3);
-        PushMessage(QStringLiteral("マタタビをひろった"));
-        PushMessage(QStringLiteral("『ニャニャー！』"));
-        PushMessage(QStringLiteral("センサーの探知範囲が広くなった"));
-        state_.SensorRange = 3;
+        PushMessage(QCoreApplication::translate("Events", "マタタビをひろった"));
+        PushMessage(QCoreApplication::translate("Events", "『ニャニャー！』"));
+        PushMessage(QCoreApplication::translate("Events", "センサーの探知範囲が広くなった"));
+        state_.SensorRange = WideSensorRange;
         break;
     case 2: // fall: a narrower sensor
         window_.PlayCue(cue::Down);
         window_.ShowFace(10);
-        PushMessage(QStringLiteral("ピモ「あいて！」"));
-        PushMessage(QStringLiteral("こけた拍子にヘルメットをぶつけた"));
-        PushMessage(QStringLiteral("センサーの探知範囲が狭くなった"));
-        state_.SensorRange = 1;
+        PushMessage(QCoreApplication::translate("Events", "ピモ「あいて！」"));
+        PushMessage(QCoreApplication::translate("Events", "こけた拍子にヘルメットをぶつけた"));
+        PushMessage(QCoreApplication::translate("Events", "センサーの探知範囲が狭くなった"));
+        state_.SensorRange = NarrowSensorRange;
         break;
     case 3:
         window_.PlayCue(cue::Crunch);
         window_.ShowFace(10);
-        PushMessage(QStringLiteral("ピモ「わっ！地震だ！！」"));
-        PushMessage(QStringLiteral("地震で洞窟があちこち壊れた"));
-        PushMessage(QStringLiteral("今まで探索した範囲が元に戻ってしまった"));
+        PushMessage(QCoreApplication::translate("Events", "ピモ「わっ！地震だ！！」"));
+        PushMessage(QCoreApplication::translate("Events", "地震で洞窟があちこち壊れた"));
+        PushMessage(QCoreApplication::translate("Events", "今まで探索した範囲が元に戻ってしまった"));
         Earthquake();
         break;
     case 4:
         window_.PlayCue(cue::Up);
         window_.ShowFace(3);
-        PushMessage(QStringLiteral("どこからか光が差し込んだ"));
+        PushMessage(QCoreApplication::translate("Events", "どこからか光が差し込んだ"));
         Light();
         break;
     case 5: // coin shower
         window_.PlayCue(cue::Item);
         window_.ShowFace(5);
-        PushMessage(QStringLiteral("ピモ「金貨がたくさん落ちてるぞ！」"));
-        PushMessage(QStringLiteral("金貨を10枚手に入れた"));
-        state_.Coins = SaturatingAdd(state_.Coins, 10);
+        PushMessage(QCoreApplication::translate("Events", "ピモ「金貨がたくさん落ちてるぞ！」"));
+        PushMessage(QCoreApplication::translate("Events", "金貨を%1枚手に入れた").arg(CoinShowerCoins));
+        state_.Coins = SaturatingAdd(state_.Coins, CoinShowerCoins);
         ShowFigure(2, state_.Coins);
         break;
     case 6: // trap: a trap alone never ends the game, even at 0
         window_.PlayCue(cue::Trap);
         window_.ShowFace(10);
-        PushMessage(QStringLiteral("ピモ「うわっ！」"));
-        PushMessage(QStringLiteral("トラップにひっかかった"));
-        PushMessage(QStringLiteral("体力が半分になってしまった"));
+        PushMessage(QCoreApplication::translate("Events", "ピモ「うわっ！」"));
+        PushMessage(QCoreApplication::translate("Events", "トラップにひっかかった"));
+        PushMessage(QCoreApplication::translate("Events", "体力が半分になってしまった"));
         state_.Stamina = static_cast<qint16>(state_.Stamina / 2);
         ShowFigure(3, state_.Stamina);
         break;
     default: // catnip: a hint at the treasure's band of rows
         window_.PlayCue(cue::Up);
         window_.ShowFace(3);
-        PushMessage(QStringLiteral("マタタビをひろった"));
-        if (state_.TreasurePanel < 160)
-            PushMessage(QStringLiteral("『お宝は洞窟の上のほうにありそうだニャ！』"));
-        else if (state_.TreasurePanel < 360)
-            PushMessage(QStringLiteral("『お宝は洞窟のまん中にありそうだニャ！』"));
+        PushMessage(QCoreApplication::translate("Events", "マタタビをひろった"));
+        if (state_.TreasurePanel < UpperBandEnd)
+            PushMessage(QCoreApplication::translate("Events", "『お宝は洞窟の上のほうにありそうだニャ！』"));
+        else if (state_.TreasurePanel < MiddleBandEnd)
+            PushMessage(QCoreApplication::translate("Events", "『お宝は洞窟のまん中にありそうだニャ！』"));
         else
-            PushMessage(QStringLiteral("『お宝は洞窟の下のほうにありそうだニャ！』"));
+            PushMessage(QCoreApplication::translate("Events", "『お宝は洞窟の下のほうにありそうだニャ！』"));
         break;
     }
 }
@@ -81,7 +84,7 @@ void Game::Light()
 {
     // A panel shown here is face up for good: never applied, never counted.
     // A draw on the treasure shows nothing and is not repeated.
-    for (int draw = 0; draw < 10; ++draw) {
+    for (int draw = 0; draw < LightDraws; ++draw) {
         const qint16 p = DrawChoice(PanelCount);
         if (p == state_.TreasurePanel)
             continue;

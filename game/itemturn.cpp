@@ -1,6 +1,9 @@
 #include "game/cues.h"
+#include "game/effects.h"
 #include "game/figures.h"
 #include "game/game.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -13,23 +16,23 @@ void Game::ItemTurn()
     switch (item) {
     case 1: // food, no upper limit but the 16-bit one
         window_.ShowFace(11);
-        PushMessage(QStringLiteral("ピモ「いっただきまーす！・・モグモグ」"));
-        PushMessage(QStringLiteral("ちょっと元気が出た"));
-        state_.Stamina = SaturatingAdd(state_.Stamina, 100);
+        PushMessage(QCoreApplication::translate("Items", "ピモ「いっただきまーす！・・モグモグ」"));
+        PushMessage(QCoreApplication::translate("Items", "ちょっと元気が出た"));
+        state_.Stamina = SaturatingAdd(state_.Stamina, FoodStamina);
         ShowFigure(3, state_.Stamina);
         break;
     case 2: // sour drink
         window_.ShowFace(12);
-        PushMessage(QStringLiteral("ピモ「ゴクゴク・・うーん、すっぱい！」"));
-        PushMessage(QStringLiteral("力が強くなった"));
-        state_.AttackLevel = std::min<qint16>(state_.AttackLevel + 1, 3);
+        PushMessage(QCoreApplication::translate("Items", "ピモ「ゴクゴク・・うーん、すっぱい！」"));
+        PushMessage(QCoreApplication::translate("Items", "力が強くなった"));
+        state_.AttackLevel = std::min<qint16>(state_.AttackLevel + DrinkLevels, TopLevel);
         ShowFigure(4, state_.AttackLevel);
         break;
     default: // sweet drink
         window_.ShowFace(12);
-        PushMessage(QStringLiteral("ピモ「ゴクゴク・・うーん、あまい！」"));
-        PushMessage(QStringLiteral("体が丈夫になった"));
-        state_.DefenseLevel = std::min<qint16>(state_.DefenseLevel + 1, 3);
+        PushMessage(QCoreApplication::translate("Items", "ピモ「ゴクゴク・・うーん、あまい！」"));
+        PushMessage(QCoreApplication::translate("Items", "体が丈夫になった"));
+        state_.DefenseLevel = std::min<qint16>(state_.DefenseLevel + DrinkLevels, TopLevel);
         ShowFigure(5, state_.DefenseLevel);
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -25,9 +26,15 @@ constexpr const LevelCounts &CountsForLevel(qint16 level)
     return level == 1 ? EasyCounts : level == 2 ? NomalCounts : HardCounts;
 }
 
+// The level names as lbl_S(0) and the Level menu show them; "Nomal" is the
+// game's own spelling.
+inline const char *const LevelNames[4] = {nullptr, QT_TRANSLATE_NOOP("Levels", "Easy"),
+                                          QT_TRANSLATE_NOOP("Levels", "Nomal"),
+                                          QT_TRANSLATE_NOOP("Levels", "Hard")};
+
 inline QString LevelName(qint16 level)
 {
-    return level == 1 ? QStringLiteral("Easy") : level == 2 ? QStringLiteral("Nomal") : QStringLiteral("Hard");
+    return QCoreApplication::translate("Levels", LevelNames[level == 1 ? 1 : level == 2 ? 2 : 3]);
 }
 
 } // namespace dovik

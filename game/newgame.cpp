@@ -1,13 +1,16 @@
+#include "game/effects.h"
 #include "game/game.h"
 #include "game/leveltable.h"
+
+#include <QCoreApplication>
 
 namespace dovik {
 
 void Game::mnew_Click()
 {
-    state_.Stamina = 100;
-    state_.AttackLevel = 1;
-    state_.DefenseLevel = 1;
+    state_.Stamina = StartStamina;
+    state_.AttackLevel = StartLevel;
+    state_.DefenseLevel = StartLevel;
     state_.PanelsTurned = 0;
     state_.Coins = 0;
     // Reset too, so that a win on the first turn never offers last game's score as a record.
@@ -21,7 +24,7 @@ void Game::mnew_Click()
     ShowFigure(5, state_.DefenseLevel);
     ShowFigure(6, state_.Score);
 
-    state_.SensorRange = 2;
+    state_.SensorRange = StartSensorRange;
     state_.MonstersBeaten = 0;
 
     const LevelCounts &counts = CountsForLevel(state_.CaveLevel);
@@ -36,7 +39,7 @@ void Game::mnew_Click()
     window_.SetMonsterVisible(2, false);
     window_.SetMonsterVisible(3, false);
 
-    PushMessage(QStringLiteral("ピモ「どこから探そうかな？」"));
+    PushMessage(QCoreApplication::translate("NewGame", "ピモ「どこから探そうかな？」"));
     PushMessage(QString());
     PushMessage(QString());
 }

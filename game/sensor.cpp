@@ -2,6 +2,8 @@
 #include "game/game.h"
 #include "game/sensorrings.h"
 
+#include <QCoreApplication>
+
 #include <span>
 
 namespace dovik {
@@ -37,18 +39,18 @@ void Game::RunSensor(const qint16 &index)
     if (state_.SensorRange >= 3 && RingHoldsTreasure(state_, index, WideRing)) {
         window_.PlayCue(cue::SensorFar);
         window_.ShowFace(3);
-        PushMessage(QStringLiteral("『かすかに、お宝のニオイがするニャー』"));
+        PushMessage(QCoreApplication::translate("Sensor", "『かすかに、お宝のニオイがするニャー』"));
     } else if (state_.SensorRange >= 2 && RingHoldsTreasure(state_, index, MiddleRing)) {
         window_.PlayCue(cue::SensorFar);
         window_.ShowFace(3);
-        PushMessage(QStringLiteral("『ちょっと、お宝のニオイがするニャー』"));
+        PushMessage(QCoreApplication::translate("Sensor", "『ちょっと、お宝のニオイがするニャー』"));
     } else if (state_.SensorRange >= 1 && RingHoldsTreasure(state_, index, NearRing)) {
         window_.PlayCue(cue::SensorNear);
         window_.ShowFace(3);
-        PushMessage(QStringLiteral("『すごく、お宝のニオイがするニャー』"));
+        PushMessage(QCoreApplication::translate("Sensor", "『すごく、お宝のニオイがするニャー』"));
     } else {
         window_.ShowFace(4);
-        PushMessage(QStringLiteral("ピモ「反応なし・・この近くには埋まってないみたいだな」"));
+        PushMessage(QCoreApplication::translate("Sensor", "ピモ「反応なし・・この近くには埋まってないみたいだな」"));
     }
 }
 

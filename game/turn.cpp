@@ -1,6 +1,9 @@
 #include "game/cues.h"
+#include "game/effects.h"
 #include "game/figures.h"
 #include "game/game.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -40,9 +43,9 @@ void Game::pic_Main_MouseDown(qint16 button, qint16 shift, float X, float Y)
     case PanelCoin:
         window_.PlayCue(cue::Item);
         window_.ShowFace(3);
-        PushMessage(QStringLiteral("ピモ「何か落ちてるぞ・・金貨だ！」"));
-        PushMessage(QStringLiteral("金貨を見つけた！"));
-        state_.Coins = SaturatingAdd(state_.Coins, 1);
+        PushMessage(QCoreApplication::translate("Turn", "ピモ「何か落ちてるぞ・・金貨だ！」"));
+        PushMessage(QCoreApplication::translate("Turn", "金貨を見つけた！"));
+        state_.Coins = SaturatingAdd(state_.Coins, CoinsPerPanel);
         ShowFigure(2, state_.Coins);
         window_.Pause(1000);
         break;
@@ -61,7 +64,7 @@ void Game::pic_Main_MouseDown(qint16 button, qint16 shift, float X, float Y)
     case PanelMonster2:
     case PanelMonster3:
         Battle(static_cast<qint16>(kind - 30));
-        if (state_.Stamina < 1) {
+        if (state_.Stamina < LowestStamina) {
             LosingTurn();
             return;
         }
@@ -85,15 +88,16 @@ void Game::WinningTurn()
     window_.PlayCue(cue::Up);
     window_.ShowFace(5);
     window_.SetTreasureVisible(true);
-    PushMessage(QStringLiteral("『お宝発見ニャー』"));
-    PushMessage(QStringLiteral("ピモ「やったー！」"));
+    PushMessage(QCoreApplication::translate("Turn", "『お宝発見ニャー』"));
+    PushMessage(QCoreApplication::translate("Turn", "ピモ「やったー！」"));
     window_.Pause(2000);
 
     // Score is the one worked out at the end of the turn before; an equal score is no record.
     auto &records = state_.Records;
     if (records.RecordPoints.at(state_.CaveLevel) < state_.Score) {
         records.RecordPoints.at(state_.CaveLevel) = state_.Score;
-        window_.ShowNewRecordDialog(window_.Status(0) + QStringLiteral("のハイスコアです"),
+        // The level name as lbl_S(0) shows it, in the language on screen.
+        window_.ShowNewRecordDialog(QCoreApplication::translate("Turn", "%1のハイスコアです").arg(window_.Status(0)),
                                     QString::number(state_.CaveLevel));
         window_.SaveHighScores();
     }
@@ -105,8 +109,8 @@ void Game::WinningTurn()
 void Game::LosingTurn()
 {
     window_.ShowFace(6);
-    PushMessage(QStringLiteral("ピモ「もうヘトヘト・・今日は帰ろう」"));
-    PushMessage(QStringLiteral("トレジャーハントは失敗した"));
+    PushMessage(QCoreApplication::translate("Turn", "ピモ「もうヘトヘト・・今日は帰ろう」"));
+    PushMessage(QCoreApplication::translate("Turn", "トレジャーハントは失敗した"));
     window_.SetWindowEnabled(true);
     window_.SetBoardEnabled(false);
 }

@@ -16,7 +16,6 @@ Form2::Form2(RecordTable &records, QWidget *parent)
                           | Qt::MSWindowsFixedSizeDialogHint),
       records_(records)
 {
-    setWindowTitle(QStringLiteral("Congratulations!"));
     setFont(DefaultGothic());
     setFixedSize(233, 45);
 
@@ -27,10 +26,9 @@ Form2::Form2(RecordTable &records, QWidget *parent)
 
     // "名前:" is 2 px wider in the stand-in faces than the 26 px it was drawn
     // for; the label takes its text's width so the colon is not cut.
-    Label2 = new QLabel(QStringLiteral("名前:"), this);
+    Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(16, 24, 26, 12);
-    Label2->resize(qMax(26, Label2->fontMetrics().horizontalAdvance(Label2->text())), 12);
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
@@ -39,17 +37,33 @@ Form2::Form2(RecordTable &records, QWidget *parent)
     Label2->setBuddy(Text1);
     connect(Text1, &QLineEdit::textChanged, this, &Form2::Text1_Change);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(168, 24, 57, 17);
     Command1->setDefault(true);
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
 
+    RetranslateUi();
     setTabOrder(Text1, Command1);
     Text1->setFocus();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void Form2::RetranslateUi()
+{
+    setWindowTitle(tr("Congratulations!"));
+    Label2->setText(tr("名前:"));
+    Label2->resize(qMax(26, Label2->fontMetrics().horizontalAdvance(Label2->text())), 12);
+    Command1->setText(tr("OK"));
+}
+
+void Form2::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void Form2::setLabel1Caption(const QString &caption)

@@ -32,7 +32,13 @@ public:
 public slots:
     void reject() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Label1 is the caller's and is already in the language on screen.
+    void RetranslateUi();
+
     RecordTable &records_;
     QString tag_;
     QLabel *Label1;

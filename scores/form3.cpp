@@ -24,17 +24,19 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, const QRect &geometry,
     return label;
 }
 
-// The headings and level names are sized to their text: never narrower than
-// drawn, wider where a stand-in face needs it.
-QLabel *MakeHeading(QWidget *parent, const QString &name, const QRect &geometry,
-                    const QString &text, const QFont &font)
-{
-    QLabel *label = MakeLabel(parent, name, geometry, text);
-    label->setFont(font);
-    label->resize(qMax(geometry.width(), label->fontMetrics().horizontalAdvance(text)),
-                  geometry.height());
-    return label;
-}
+// The headings and level names, sized to their text when it is set.
+const struct {
+    const char *name;
+    QRect geometry;
+    bool levelFont;
+    const char *text;
+} Headings[] = {
+    {"Label4", {72, 0, 24, 12}, false, QT_TRANSLATE_NOOP("dovik::Form3", "名前")},
+    {"Label5", {240, 0, 32, 12}, false, QT_TRANSLATE_NOOP("dovik::Form3", "スコア")},
+    {"Label1", {16, 16, 35, 16}, true, QT_TRANSLATE_NOOP("dovik::Form3", "Easy:")},
+    {"Label2", {8, 40, 44, 16}, true, QT_TRANSLATE_NOOP("dovik::Form3", "Nomal:")},
+    {"Label3", {16, 64, 35, 16}, true, QT_TRANSLATE_NOOP("dovik::Form3", "Hard:")},
+};
 
 } // namespace
 
@@ -44,17 +46,15 @@ Form3::Form3(RecordTable &records, const QString &recordFile, QWidget *parent)
       records_(records),
       recordFile_(recordFile)
 {
-    setWindowTitle(QStringLiteral("High Score"));
     setFont(DefaultGothic());
     setFixedSize(297, 129);
 
     const QFont levelFont = JapaneseGothic(16);
     const QFont recordFont = JapaneseGothic(16, true);
-    MakeHeading(this, QStringLiteral("Label4"), {72, 0, 24, 12}, QStringLiteral("名前"), font());
-    MakeHeading(this, QStringLiteral("Label5"), {240, 0, 32, 12}, QStringLiteral("スコア"), font());
-    MakeHeading(this, QStringLiteral("Label1"), {16, 16, 35, 16}, QStringLiteral("Easy:"), levelFont);
-    MakeHeading(this, QStringLiteral("Label2"), {8, 40, 44, 16}, QStringLiteral("Nomal:"), levelFont);
-    MakeHeading(this, QStringLiteral("Label3"), {16, 64, 35, 16}, QStringLiteral("Hard:"), levelFont);
+    for (int h = 0; h < 5; ++h) {
+        headings_[h] = MakeLabel(this, QLatin1String(Headings[h].name), Headings[h].geometry);
+        headings_[h]->setFont(Headings[h].levelFont ? levelFont : font());
+    }
 
     for (int i = 0; i < 3; ++i) {
         const int top = 16 + 24 * i;
@@ -67,24 +67,47 @@ Form3::Form3(RecordTable &records, const QString &recordFile, QWidget *parent)
         lbl_P[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1 = new QPushButton(this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(208, 96, 81, 25);
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, &Form3::Command1_Click);
 
-    Command2 = new QPushButton(QStringLiteral("RESET"), this);
+    Command2 = new QPushButton(this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(8, 96, 81, 25);
     // RESET asks no question, so Enter never reaches it.
     Command2->setAutoDefault(false);
     connect(Command2, &QPushButton::clicked, this, &Form3::Command2_Click);
 
+    RetranslateUi();
     Command1->setFocus();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
+}
+
+void Form3::RetranslateUi()
+{
+    setWindowTitle(tr("High Score"));
+    // Never narrower than drawn, wider where a stand-in face or a language needs it.
+    for (int h = 0; h < 5; ++h) {
+        QLabel *label = headings_[h];
+        label->setText(tr(Headings[h].text));
+        label->resize(qMax(Headings[h].geometry.width(),
+                           label->fontMetrics().horizontalAdvance(label->text())),
+                      Headings[h].geometry.height());
+    }
+    Command1->setText(tr("OK"));
+    Command2->setText(tr("RESET"));
+}
+
+void Form3::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void Form3::Form_Load()
@@ -103,8 +126,8 @@ void Form3::Command1_Click()
 void Form3::Command2_Click()
 {
     if (const auto failure = ResetHighScores(records_, recordFile_)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("High Score"),
-                        FailureMessage(QStringLiteral("ハイスコアをリセットできませんでした。"), *failure),
+        QMessageBox box(QMessageBox::Warning, tr("High Score"),
+                        FailureMessage(tr("ハイスコアをリセットできませんでした。"), *failure),
                         QMessageBox::Ok, this);
         // Disabling the dialog itself would disable the box too, its child.
         Command1->setEnabled(false);

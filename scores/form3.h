@@ -23,11 +23,16 @@ public:
     void Command1_Click();
     void Command2_Click();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void Form_Load();
+    void RetranslateUi();
 
     RecordTable &records_;
     QString recordFile_;
+    std::array<QLabel *, 5> headings_{}; // Label4, Label5, Label1 .. Label3
     std::array<QLabel *, 3> lbl_N{};
     std::array<QLabel *, 3> lbl_P{};
     QPushButton *Command1;

@@ -144,7 +144,7 @@ private:
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit BoardAccessible(BoardPicture *board)
-        : QAccessibleWidget(board, QAccessible::Table, QStringLiteral("洞窟"))
+        : QAccessibleWidget(board, QAccessible::Table)
     {
         cells_.fill(nullptr);
     }

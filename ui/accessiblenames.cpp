@@ -1,5 +1,7 @@
 #include "ui/accessiblenames.h"
 
+#include <QCoreApplication>
+
 #include <map>
 
 namespace dovik {
@@ -8,56 +10,67 @@ namespace {
 
 // The board's cells, by the tile they show.
 const char *const PanelNames[7] = {
-    "ふせたパネル", // face down
-    "なにもない",
-    "金貨",
-    "モンスター",
-    "アイテム",
-    "イベント",
-    "お宝",
+    QT_TRANSLATE_NOOP("AccessibleNames", "ふせたパネル"), // face down
+    QT_TRANSLATE_NOOP("AccessibleNames", "なにもない"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "金貨"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "モンスター"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "アイテム"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "イベント"),
+    QT_TRANSLATE_NOOP("AccessibleNames", "お宝"),
 };
 
 // The stage's pictures: ピモ's poses, the monsters and their frames, the treasure.
 const std::map<int, const char *> PortraitNames = {
-    {1, "ピモ、立っている"},
-    {3, "ピモ、頭の後ろで手を組んでにっこり"},
-    {4, "ピモ、あごに手を当てて首をかしげる"},
-    {5, "ピモ、両手を上げて大喜び"},
-    {6, "ピモ、背を向けて帰っていく"},
-    {7, "ピモ、ナイフを構える"},
-    {8, "ピモ、腕を振り上げて叫ぶ"},
-    {9, "ピモ、ナイフを振り下ろす"},
-    {10, "ピモ、目をつぶって痛がる"},
-    {11, "ピモ、座っておにぎりを食べる"},
-    {12, "ピモ、座ってコップで飲む"},
+    {1, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、立っている")},
+    {3, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、頭の後ろで手を組んでにっこり")},
+    {4, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、あごに手を当てて首をかしげる")},
+    {5, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、両手を上げて大喜び")},
+    {6, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、背を向けて帰っていく")},
+    {7, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、ナイフを構える")},
+    {8, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、腕を振り上げて叫ぶ")},
+    {9, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、ナイフを振り下ろす")},
+    {10, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、目をつぶって痛がる")},
+    {11, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、座っておにぎりを食べる")},
+    {12, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、座ってコップで飲む")},
 };
-const char *const MonsterKinds[4] = {"", "青いスライム", "毛むくじゃらの獣", "赤いドラゴン"};
-const char *const MonsterFrames[4] = {"", "かまえている", "おそいかかる", "やられた"};
-const char *const Treasure = "お宝の箱、金貨と宝石がいっぱい";
+const char *const MonsterKinds[4] = {"", QT_TRANSLATE_NOOP("AccessibleNames", "青いスライム"),
+                                     QT_TRANSLATE_NOOP("AccessibleNames", "毛むくじゃらの獣"),
+                                     QT_TRANSLATE_NOOP("AccessibleNames", "赤いドラゴン")};
+const char *const MonsterFrames[4] = {"", QT_TRANSLATE_NOOP("AccessibleNames", "かまえている"),
+                                      QT_TRANSLATE_NOOP("AccessibleNames", "おそいかかる"),
+                                      QT_TRANSLATE_NOOP("AccessibleNames", "やられた")};
+const char *const Treasure = QT_TRANSLATE_NOOP("AccessibleNames", "お宝の箱、金貨と宝石がいっぱい");
+
+QString Translated(const char *text)
+{
+    return QCoreApplication::translate("AccessibleNames", text);
+}
 
 } // namespace
 
 QString PanelName(int tile)
 {
-    return tile >= 0 && tile < 7 ? QString::fromUtf8(PanelNames[tile]) : QString();
+    return tile >= 0 && tile < 7 ? Translated(PanelNames[tile]) : QString();
 }
 
 QString PortraitName(int n)
 {
     const auto found = PortraitNames.find(n);
-    return found != PortraitNames.end() ? QString::fromUtf8(found->second) : QString();
+    return found != PortraitNames.end() ? Translated(found->second) : QString();
 }
 
 QString MonsterName(int kind, int frame)
 {
     if (kind < 1 || kind > 3 || frame < 1 || frame > 3)
         return {};
-    return QString::fromUtf8(MonsterKinds[kind]) + QStringLiteral("、") + QString::fromUtf8(MonsterFrames[frame]);
+    //: A monster and what it does, as in 青いスライム、かまえている.
+    return QCoreApplication::translate("AccessibleNames", "%1、%2")
+        .arg(Translated(MonsterKinds[kind]), Translated(MonsterFrames[frame]));
 }
 
 QString TreasureName()
 {
-    return QString::fromUtf8(Treasure);
+    return Translated(Treasure);
 }
 
 } // namespace dovik

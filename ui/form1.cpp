@@ -10,9 +10,13 @@
 #include "ui/boardpicture.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
+#include "ui/howtoplay.h"
+#include "ui/language.h"
 #include "ui/picturebox.h"
 #include "ui/soundsetting.h"
 #include "ui/version.h"
+
+#include "game/leveltable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,18 +46,18 @@ struct Caption {
     QRect geometry;
     Qt::Alignment alignment;
     QColor colour;
-    const char *text;
+    const char *text; // translated when set
 };
 
 // The coloured captions beside the value boxes.
 const Caption Captions[] = {
-    {6, "Label4", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), "スコア"},
-    {0, "Label7", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), "洞窟のレベル"},
-    {3, "Label9", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), "体力"},
-    {1, "Label3", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), "めくったパネル"},
-    {4, "Label11", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), "攻撃Lev"},
-    {2, "Label5", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), "見つけた金貨"},
-    {5, "Label13", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), "防御Lev"},
+    {6, "Label4", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), QT_TRANSLATE_NOOP("dovik::Form1", "スコア")},
+    {0, "Label7", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), QT_TRANSLATE_NOOP("dovik::Form1", "洞窟のレベル")},
+    {3, "Label9", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), QT_TRANSLATE_NOOP("dovik::Form1", "体力")},
+    {1, "Label3", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), QT_TRANSLATE_NOOP("dovik::Form1", "めくったパネル")},
+    {4, "Label11", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), QT_TRANSLATE_NOOP("dovik::Form1", "攻撃Lev")},
+    {2, "Label5", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), QT_TRANSLATE_NOOP("dovik::Form1", "見つけた金貨")},
+    {5, "Label13", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), QT_TRANSLATE_NOOP("dovik::Form1", "防御Lev")},
 };
 
 // Top-left corners of the value boxes lbl_S(0..6).
@@ -176,14 +180,14 @@ void Form1::BuildControls()
     pic_Main->move(0, 0);
     connect(pic_Main, &BoardPicture::mouseDown, this, &Form1::pic_Main_MouseDown);
 
-    QList<QLabel *> captions;
-    for (const Caption &caption : Captions) {
+    for (int c = 0; c < 7; ++c) {
+        const Caption &caption = Captions[c];
         QLabel *label = MakeLabel(client_, QLatin1String(caption.name), caption.geometry);
         label->setFont(JapaneseGothic(16, true));
         label->setPalette(LabelPalette(caption.colour, Grey));
         label->setAlignment(caption.alignment | Qt::AlignVCenter);
-        label->setText(QString::fromUtf8(caption.text));
-        captions.append(label);
+        label->setText(tr(caption.text));
+        captions_[c] = label;
     }
     for (int i = 0; i < 7; ++i) {
         lbl_S[i] = MakeSunkenBox(client_, QStringLiteral("lbl_S(%1)").arg(i),
@@ -194,10 +198,10 @@ void Form1::BuildControls()
         // Before its first text, which a screen reader may already be reading.
         for (int c = 0; c < 7; ++c)
             if (Captions[c].valueBox == i) {
-                captions[c]->setBuddy(lbl_S[i]);
-                MakeValueBox(lbl_S[i], captions[c]->text());
+                captions_[c]->setBuddy(lbl_S[i]);
+                MakeValueBox(lbl_S[i], captions_[c]->text());
             }
-        lbl_S[i]->setText(i == 0 ? QStringLiteral("Nomal") : QStringLiteral("0"));
+        lbl_S[i]->setText(i == 0 ? LevelName(2) : QStringLiteral("0"));
     }
 
     MakeSunkenBox(client_, QStringLiteral("Label2"), QRect(304, 88, 313, 65), Qt::black, Qt::white);
@@ -218,7 +222,6 @@ void Form1::BuildControls()
                                  QRect(QPoint(376, 288), Pictures::MonsterSize(1)));
     // The chest is rendered when it is first shown.
     pic_T = MakePictureBox(client_, QStringLiteral("pic_T"), QRect(376, 296, 100, 70));
-    pic_T->setAccessibleName(TreasureName());
 }
 
 void Form1::BuildMenus()
@@ -230,36 +233,76 @@ void Form1::BuildMenus()
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     bar->setPalette(palette);
 
-    QMenu *mgame = bar->addMenu(QStringLiteral("Game(&G)"));
+    mgame = bar->addMenu(QString());
     mgame->setObjectName(QStringLiteral("mgame"));
-    mnew = mgame->addAction(QStringLiteral("New Game(&N)"), this, &Form1::mnew_Click);
+    mnew = mgame->addAction(QString(), this, &Form1::mnew_Click);
     mnew->setObjectName(QStringLiteral("mnew"));
     mnew->setShortcut(QKeySequence(Qt::Key_F5));
 
-    QMenu *mlevels = mgame->addMenu(QStringLiteral("Level(&L)"));
+    mlevels = mgame->addMenu(QString());
     mlevels->setObjectName(QStringLiteral("mlevels"));
-    const char *names[] = {nullptr, "Easy", "Nomal", "Hard"};
     for (qint16 index = 1; index <= 3; ++index) {
-        mlevel[index] = mlevels->addAction(QLatin1String(names[index]), this,
+        mlevel[index] = mlevels->addAction(QString(), this,
                                            [this, index] { mlevel_Click(index); });
         mlevel[index]->setObjectName(QStringLiteral("mlevel(%1)").arg(index));
         mlevel[index]->setCheckable(true);
     }
     mlevel[2]->setChecked(true);
 
-    mhs = mgame->addAction(QStringLiteral("High Score(&H)"), this, &Form1::mhs_Click);
+    mhs = mgame->addAction(QString(), this, &Form1::mhs_Click);
     mhs->setObjectName(QStringLiteral("mhs"));
-    msound = mgame->addAction(QStringLiteral("Sound(&S)"));
+    msound = mgame->addAction(QString());
     msound->setObjectName(QStringLiteral("msound"));
     msound->setCheckable(true);
     msound->setChecked(cues_.SoundOn());
     connect(msound, &QAction::triggered, this, &Form1::msound_Click);
+    mgame->addMenu(MakeLanguageMenu(mgame));
     mgame->addSeparator();
-    mend = mgame->addAction(QStringLiteral("End(&X)"), this, &Form1::mend_Click);
+    mend = mgame->addAction(QString(), this, &Form1::mend_Click);
     mend->setObjectName(QStringLiteral("mend"));
 
-    mabout = bar->addAction(QStringLiteral("About(&A)"), this, &Form1::mabout_Click);
+    mabout = bar->addAction(QString(), this, &Form1::mabout_Click);
     mabout->setObjectName(QStringLiteral("mabout"));
+    // About(&A) stays a command of its own; How to play stands beside it.
+    mhowto = bar->addAction(QString(), this, &Form1::mhowto_Click);
+    mhowto->setObjectName(QStringLiteral("mhowto"));
+    mhowto->setShortcut(QKeySequence(Qt::Key_F1));
+    RetranslateUi();
+}
+
+void Form1::RetranslateUi()
+{
+    for (int c = 0; c < 7; ++c) {
+        captions_[c]->setText(tr(Captions[c].text));
+        MakeValueBox(lbl_S[Captions[c].valueBox], captions_[c]->text());
+    }
+    if (state_.CaveLevel != 0)
+        SetStatus(0, LevelName(state_.CaveLevel));
+    pic_Main->setAccessibleName(tr("洞窟"));
+    if (portrait_ != 0)
+        pic_Pimo->setAccessibleName(PortraitName(portrait_));
+    for (int kind = 1; kind <= 3; ++kind)
+        if (monsterFrame_[kind] != 0)
+            pic_Mons[kind]->setAccessibleName(MonsterName(kind, monsterFrame_[kind]));
+    pic_T->setAccessibleName(TreasureName());
+
+    mgame->setTitle(tr("Game(&G)"));
+    mnew->setText(tr("New Game(&N)"));
+    mlevels->setTitle(tr("Level(&L)"));
+    for (qint16 index = 1; index <= 3; ++index)
+        mlevel[index]->setText(LevelName(index));
+    mhs->setText(tr("High Score(&H)"));
+    msound->setText(tr("Sound(&S)"));
+    mend->setText(tr("End(&X)"));
+    mabout->setText(tr("About(&A)"));
+    mhowto->setText(tr("遊び方(&H)"));
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && mgame)
+        RetranslateUi();
 }
 
 void Form1::Form_Load()
@@ -299,7 +342,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         && loadFailure_) {
         windowHandle()->removeEventFilter(this);
         QTimer::singleShot(0, this, [this, failure = *loadFailure_] {
-            ShowFileFailure(QStringLiteral("ハイスコアを読み込めませんでした。"), failure);
+            ShowFileFailure(tr("ハイスコアを読み込めませんでした。"), failure);
         });
         loadFailure_.reset();
     }
@@ -364,9 +407,19 @@ void Form1::mabout_Click()
                                .arg(VersionMajor)
                                .arg(VersionMinor)
                                .arg(VersionRevision);
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"), prompt,
+    QMessageBox box(QMessageBox::NoIcon, tr("ﾊﾞｰｼﾞｮﾝ情報"), prompt,
                     QMessageBox::Ok, this);
     ShowDialog(box);
+}
+
+void Form1::mhowto_Click()
+{
+    // Not modal: it stays open beside the game, and follows a language switch.
+    if (!howToPlay_)
+        howToPlay_ = new HowToPlay(this);
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
 }
 
 void Form1::pic_Main_MouseDown(qint16 button, qint16 shift, float x, float y)
@@ -555,7 +608,7 @@ void Form1::SaveHighScores()
         recordsFromFile_ ? dovik::SaveHighScores(state_.Records, recordFile_)
                          : SaveHighScoresOverUnreadFile(state_.Records, recordFile_);
     if (failure)
-        ShowFileFailure(QStringLiteral("ハイスコアを保存できませんでした。"), *failure);
+        ShowFileFailure(tr("ハイスコアを保存できませんでした。"), *failure);
     else
         recordsFromFile_ = true;
 }

@@ -25,6 +25,7 @@ class QDialog;
 namespace dovik {
 
 class BoardPicture;
+class HowToPlay;
 class PictureBox;
 
 // The main window: the board, the status figures, the message log and the stage,
@@ -56,6 +57,8 @@ public:
     void msound_Click(bool on);
     void mend_Click();
     void mabout_Click();
+    // The How to play window, from the menu bar and F1.
+    void mhowto_Click();
     void Timer1_Timer();
 
     // GameWindow
@@ -87,6 +90,7 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,6 +102,9 @@ private:
     void Form_Unload();
     void BuildControls();
     void BuildMenus();
+    // Every text of the window in the language now installed; log lines
+    // already shown stay as they were.
+    void RetranslateUi();
     void ShowFileFailure(const QString &what, const FileFailure &failure);
     // Every dialog of the window runs through here; see RunDialog.
     void ShowDialog(QDialog &dialog);
@@ -122,6 +129,7 @@ private:
 
     QWidget *client_ = nullptr;
     BoardPicture *pic_Main = nullptr;
+    std::array<QLabel *, 7> captions_{};     // in the order of the Captions table
     std::array<QLabel *, 7> lbl_S{};
     std::array<QLabel *, 3> lbl_Msg{};
     PictureBox *pic_Pimo = nullptr;          // pic_Pimo(0)
@@ -130,12 +138,16 @@ private:
     qint16 portrait_ = 0;                    // what each display shows, 0 for nothing
     std::array<int, 4> monsterFrame_{};
 
+    QMenu *mgame = nullptr;
+    QMenu *mlevels = nullptr;
     QAction *mnew = nullptr;
     std::array<QAction *, 4> mlevel{};       // 1..3
     QAction *mhs = nullptr;
     QAction *msound = nullptr;
     QAction *mend = nullptr;
     QAction *mabout = nullptr;
+    QAction *mhowto = nullptr;
+    QPointer<HowToPlay> howToPlay_;
 };
 
 } // namespace dovik

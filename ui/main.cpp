@@ -6,6 +6,7 @@
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
 #include "ui/form1.h"
+#include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/version.h"
 
@@ -118,6 +119,8 @@ int main(int argc, char *argv[])
     // The id of the desktop entry, the metainfo and the icons; Wayland's app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.dovik.Dovik"));
     QApplication::setFont(dovik::DefaultGothic());
+    // The saved choice, else the desktop's languages; before the window's first text.
+    dovik::ApplyLanguage(dovik::StartLanguage());
 
     dovik::Form1 form;
     dovik::CloseOnSignal closeOnSignal(&form);

@@ -260,23 +260,28 @@ void TestForm1::menus()
 {
     Start({});
     const QList<QAction *> bar = form_->menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0]->text(), QString("Game(&G)"));
     QVERIFY(bar[0]->menu());
-    // About is a command on the menu bar itself.
+    // About is a command on the menu bar itself; How to play, with F1, beside it.
     QCOMPARE(bar[1]->text(), QString("About(&A)"));
     QVERIFY(!bar[1]->menu());
+    QCOMPARE(bar[2]->text(), QString("遊び方(&H)"));
+    QVERIFY(!bar[2]->menu());
+    QCOMPARE(bar[2]->shortcut(), QKeySequence(Qt::Key_F1));
 
     const QList<QAction *> game = bar[0]->menu()->actions();
-    QCOMPARE(game.size(), 6);
+    QCOMPARE(game.size(), 7);
     QCOMPARE(game[0]->text(), QString("New Game(&N)"));
     QCOMPARE(game[0]->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(game[1]->text(), QString("Level(&L)"));
     QCOMPARE(game[2]->text(), QString("High Score(&H)"));
     QCOMPARE(game[3]->text(), QString("Sound(&S)"));
     QVERIFY(game[3]->isCheckable());
-    QVERIFY(game[4]->isSeparator());
-    QCOMPARE(game[5]->text(), QString("End(&X)"));
+    QCOMPARE(game[4]->text(), QString("言語 / Language"));
+    QVERIFY(game[4]->menu());
+    QVERIFY(game[5]->isSeparator());
+    QCOMPARE(game[6]->text(), QString("End(&X)"));
 
     QVERIFY(game[1]->menu());
     const QList<QAction *> levels = game[1]->menu()->actions();
