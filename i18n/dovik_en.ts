@@ -405,7 +405,7 @@
     </message>
     <message>
         <source>名前:</source>
-        <translation>Name:</translation>
+        <translation>Hero:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -424,15 +424,15 @@
     </message>
     <message>
         <source>Easy:</source>
-        <translation>Easy:</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>Nomal:</source>
-        <translation>Normal:</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Hard:</source>
-        <translation>Hard:</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>High Score</source>

@@ -243,12 +243,12 @@ void TestLanguage::switching_data()
         {"HowToPlay", "", "", "遊び方", "How to play"},
         {"HowToPlay", "HowToPlayPage", "name", "遊び方", "How to play"},
         {"Form2", "", "", "Congratulations!", "Congratulations!"},
-        {"Form2", "Label2", "text", "名前:", "Name:"},
+        {"Form2", "Label2", "text", "名前:", "Hero:"},
         {"Form2", "Command1", "text", "OK", "OK"},
         {"Form3", "", "", "High Score", "High Score"},
         {"Form3", "Label4", "text", "名前", "Name"},
         {"Form3", "Label5", "text", "スコア", "Score"},
-        {"Form3", "Label2", "text", "Nomal:", "Normal:"},
+        {"Form3", "Label2", "text", "Nomal:", "Normal"},
         {"Form3", "Command2", "text", "RESET", "RESET"},
     };
     for (const auto &row : rows)
