@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>金貨が%1枚。</source>
-        <translation>Gold: +%1 coin.</translation>
+        <translation>+%1 gold coin.</translation>
     </message>
     <message>
         <source>アイテム。何が出るかはめくってのお楽しみ。</source>

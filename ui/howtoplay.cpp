@@ -39,8 +39,8 @@ QString Paragraph(const QString &text)
 
 QString Cell(const QString &text, bool header = false)
 {
-    const QLatin1String tag(header ? "th" : "td");
-    return QStringLiteral("<%1>%2</%1>").arg(tag, text.toHtmlEscaped());
+    return header ? QStringLiteral("<th align=\"left\">%1</th>").arg(text.toHtmlEscaped())
+                  : QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
 }
 
 // A picture of the page at its logical size; the document holds it at the
@@ -108,6 +108,13 @@ bool HowToPlay::event(QEvent *event)
         && devicePixelRatioF() != ratio_)
         BuildPage();
     return result;
+}
+
+// The keys scroll the page from the moment it opens.
+void HowToPlay::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    browser_->setFocus();
 }
 
 void HowToPlay::BuildPage()

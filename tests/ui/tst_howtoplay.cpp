@@ -1,0 +1,294 @@
+// The How to play window: F1 and the menu open it, Esc closes it, it leaves the
+// game playable, the keys scroll it, its pictures are the game's own at the
+// window's ratio, and every number on it is the one in the rules' tables.
+#include "game/battletable.h"
+#include "game/effects.h"
+#include "game/gamestate.h"
+#include "game/leveltable.h"
+#include "game/scoretable.h"
+#include "game/sensorrings.h"
+#include "ui/boardpicture.h"
+#include "ui/form1.h"
+#include "ui/howtoplay.h"
+#include "ui/language.h"
+#include "ui/pictures.h"
+
+#include "cavescript.h"
+#include "tests/common/scriptedrandom.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <memory>
+
+using namespace dovik;
+
+Q_DECLARE_METATYPE(dovik::Language)
+
+class TestHowToPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void f1OpensEscCloses();
+    void menuOpensItAndTheGameGoesOn();
+    void keysScroll();
+    void numbers_data();
+    void numbers();
+    void picturesAtTheWindowsRatio();
+    void followsALanguageSwitch();
+
+private:
+    HowToPlay *Window() const { return form_->findChild<HowToPlay *>(); }
+    // The page's text under each of its headings, in page order.
+    static QStringList Sections(const QTextDocument &document, QStringList *headings = nullptr);
+
+    QTemporaryDir dir_;
+    ScriptedRandom random_;
+    std::unique_ptr<Form1> form_;
+};
+
+void TestHowToPlay::initTestCase()
+{
+    // The Language menu saves the choice: in a private home, before the first QSettings.
+    QVERIFY(dir_.isValid());
+    qputenv("HOME", QFile::encodeName(dir_.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(".config")));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestHowToPlay::init()
+{
+    ApplyLanguage(Language::Japanese);
+    CaveScript().AddTo(random_);
+    form_ = std::make_unique<Form1>(random_, dir_.filePath("dovik.dat"), 0.001);
+    form_->show();
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void TestHowToPlay::cleanup()
+{
+    form_.reset();
+    ApplyLanguage(Language::Japanese);
+    QCOMPARE(random_.overdrawn(), 0);
+}
+
+QStringList TestHowToPlay::Sections(const QTextDocument &document, QStringList *headings)
+{
+    QStringList sections;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 2) {
+            sections.append(QString());
+            if (headings)
+                headings->append(block.text());
+        } else if (!sections.isEmpty()) {
+            sections.last() += block.text() + QLatin1Char('\n');
+        }
+    }
+    return sections;
+}
+
+void TestHowToPlay::f1OpensEscCloses()
+{
+    QVERIFY(!Window());
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    HowToPlay *window = Window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->windowModality(), Qt::NonModal);
+    QCOMPARE(window->windowTitle(), QString("遊び方"));
+    // The keys go to the page once the window is active.
+    QCOMPARE(window->focusWidget(), window->browser());
+
+    QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+
+    // F1 again shows the same window.
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QCOMPARE(Window(), window);
+    QVERIFY(window->isVisible());
+}
+
+void TestHowToPlay::menuOpensItAndTheGameGoesOn()
+{
+    form_->findChild<QAction *>("mhowto")->trigger();
+    QVERIFY(Window() && Window()->isVisible());
+    // Not modal: the board, the menus and F5 still answer.
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(form_->centralWidget()->isEnabled());
+    QVERIFY(form_->findChild<QAction *>("mnew")->isEnabled());
+    form_->board()->setFocus();
+    QTest::keyClick(form_->board(), Qt::Key_Space);
+    QCOMPARE(form_->state().PanelsTurned, qint16(1));
+}
+
+void TestHowToPlay::keysScroll()
+{
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QTextBrowser *page = Window()->browser();
+    QScrollBar *bar = page->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(page, Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    const int paged = bar->value();
+    QTest::keyClick(page, Qt::Key_Down);
+    QVERIFY(bar->value() > paged);
+    for (int page = 0; page < 20 && bar->value() < bar->maximum(); ++page)
+        QTest::keyClick(Window()->browser(), Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(page, Qt::Key_Home);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(page, Qt::Key_Space);
+    QVERIFY(bar->value() > 0);
+}
+
+void TestHowToPlay::numbers_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QList<qint64>>("expected");
+
+    // Rows of the board counted from 1 on the page.
+    const qint64 upperRows = UpperBandEnd / BoardColumns;
+    const qint64 middleRows = MiddleBandEnd / BoardColumns;
+    QList<qint64> battle = {DodgeOneIn, LowestStamina, 1, 2, 3};
+    for (const auto &row : RoundsNeeded)
+        for (qint16 rounds : row)
+            battle << rounds;
+    battle << 1 << 2 << 3;
+    for (const auto &row : StaminaLostPerHit)
+        for (qint16 loss : row)
+            battle << loss;
+    QList<qint64> levels;
+    const LevelCounts *counts[] = {&EasyCounts, &NomalCounts, &HardCounts};
+    for (qint16 LevelCounts::*count : {&LevelCounts::coins, &LevelCounts::monsters1, &LevelCounts::monsters2,
+                                       &LevelCounts::monsters3, &LevelCounts::items, &LevelCounts::events})
+        for (const LevelCounts *level : counts)
+            levels << level->*count;
+    // The empty panels, as the level table of the rules has them.
+    levels << 319 << 304 << 314;
+
+    const struct {
+        const char *name;
+        QList<qint64> numbers;
+    } sections[] = {
+        {"goal", {BoardColumns, BoardRows, LowestStamina, StartStamina, StartLevel, StartLevel}},
+        {"panels", {CoinsPerPanel}},
+        {"items", {FoodStamina, DrinkLevels, TopLevel, DrinkLevels, TopLevel}},
+        {"events",
+         {WideSensorRange, NarrowSensorRange, LightDraws, CoinShowerCoins, 1, upperRows, upperRows + 1,
+          middleRows, middleRows + 1, BoardRows}},
+        {"monsters and battle", battle},
+        {"sensor",
+         {3, StartSensorRange, qint64(NearRing.size()), 1, qint64(MiddleRing.size()), 2,
+          qint64(WideRing.size()), 3}},
+        {"score",
+         {PointsPerMonster, PointsPerPanel, PointsPerCoin, PointsPerStamina, PointsPerAttackLevel,
+          PointsPerDefenseLevel}},
+        {"levels", levels},
+        {"records", {}},
+    };
+    for (Language language : {Language::Japanese, Language::English})
+        for (int i = 0; i < int(std::size(sections)); ++i)
+            QTest::addRow("%s %s", language == Language::English ? "en" : "ja", sections[i].name)
+                << language << i << sections[i].numbers;
+}
+
+// Every number under a heading, in page order, against the tables.
+void TestHowToPlay::numbers()
+{
+    QFETCH(Language, language);
+    QFETCH(int, section);
+    QFETCH(QList<qint64>, expected);
+
+    ApplyLanguage(language);
+    HowToPlay window;
+    const QStringList sections = Sections(*window.browser()->document());
+    QCOMPARE(sections.size(), 9);
+    QList<qint64> found;
+    const QRegularExpression digits(QStringLiteral("\\d+"));
+    for (const QRegularExpressionMatch &match : digits.globalMatch(sections[section]))
+        found << match.captured().toLongLong();
+    QCOMPARE(found, expected);
+}
+
+void TestHowToPlay::picturesAtTheWindowsRatio()
+{
+    HowToPlay window;
+    window.show();
+    const qreal ratio = window.devicePixelRatioF();
+    const Pictures pictures(ratio);
+    QTextDocument *document = window.browser()->document();
+    for (int tile = 0; tile <= 6; ++tile) {
+        const QImage shown = document->resource(QTextDocument::ImageResource,
+                                                QUrl(QStringLiteral("dovik:tile%1").arg(tile)))
+                                 .value<QImage>();
+        QCOMPARE(shown, pictures.Tile(tile));
+    }
+    for (int kind = 1; kind <= 3; ++kind) {
+        const QImage shown = document->resource(QTextDocument::ImageResource,
+                                                QUrl(QStringLiteral("dovik:monster%1").arg(kind)))
+                                 .value<QImage>();
+        QCOMPARE(shown, pictures.MonsterFrame(kind, 1).toImage());
+    }
+    // Every picture on the page is one of these; nothing is fetched.
+    QVERIFY(!window.browser()->openLinks() && !window.browser()->openExternalLinks());
+    const QString html = document->toHtml();
+    const QRegularExpression source(QStringLiteral("<img src=\"([^\"]*)\""));
+    int images = 0;
+    for (const QRegularExpressionMatch &match : source.globalMatch(html)) {
+        ++images;
+        QVERIFY2(match.captured(1).startsWith(QLatin1String("dovik:")), qPrintable(match.captured(1)));
+        QVERIFY(!document->resource(QTextDocument::ImageResource, QUrl(match.captured(1))).isNull());
+    }
+    // The portrait, the chest, seven tiles and three monsters.
+    QCOMPARE(images, 12);
+}
+
+void TestHowToPlay::followsALanguageSwitch()
+{
+    QTest::keyClick(form_.get(), Qt::Key_F1);
+    HowToPlay *window = Window();
+    QStringList headings;
+    Sections(*window->browser()->document(), &headings);
+    QCOMPARE(headings.first(), QString("目的"));
+    QCOMPARE(headings.last(), QString("記録"));
+
+    form_->findChild<QAction *>("mlanguage(en)")->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QString("How to play"));
+    headings.clear();
+    const QStringList sections = Sections(*window->browser()->document(), &headings);
+    QCOMPARE(headings, QStringList({"Goal", "Panels", "Items", "Events", "Monsters and battles",
+                                    "Treasure sensor", "Score", "Cave levels", "Records"}));
+    QVERIFY(sections[1].contains("Gold coin"));
+    QVERIFY(sections[7].contains("Normal"));
+    // No Japanese is left on the English page.
+    const QString text = window->browser()->document()->toPlainText();
+    const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+    QVERIFY2(!kana.match(text).hasMatch(), qPrintable(kana.match(text).captured()));
+
+    form_->findChild<QAction *>("mlanguage(ja)")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(window->windowTitle(), QString("遊び方"));
+}
+
+QTEST_MAIN(TestHowToPlay)
+#include "tst_howtoplay.moc"
