@@ -2,10 +2,17 @@
 # The built program read by a real AT-SPI client: Xvfb, a session bus of its
 # own with at-spi2-core's accessibility bus, Qt's bridge switched on, and
 # pyatspi run by Debian's own Python.
-# Usage: atspi.sh DOVIK READER.
+# The program is started with LANG=LOCALE (C.UTF-8, so Japanese, by default),
+# and the reader checks the names and lines in that language.
+# Usage: atspi.sh DOVIK READER [LOCALE].
 set -u
 dovik=$1
 reader=$2
+locale=${3:-C.UTF-8}
+case $locale in
+    ja*|C|C.*|POSIX) language=ja ;;
+    *) language=en ;;
+esac
 source "$(dirname "$0")/../common/xvfb.sh"
 
 for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
@@ -31,18 +38,18 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/home
 dbus-run-session -- bash -c '
     set -u
     (cd "$1/game" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-        QT_SCALE_FACTOR= exec ./dovik) >"$1/game.log" 2>&1 &
+        QT_SCALE_FACTOR= LANG=$3 LC_ALL= LC_MESSAGES= LANGUAGE= exec ./dovik) >"$1/game.log" 2>&1 &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Dovik$" | head -n1)
     [[ -n $window ]] || { cat "$1/game.log"; echo "FAIL: no window named Dovik"; kill $game; exit 1; }
     # No window manager: the window is given the input focus directly.
     xdotool windowfocus --sync "$window"
-    /usr/bin/python3 "$2" "$window"
+    /usr/bin/python3 "$2" "$window" "$4"
     code=$?
     kill $game 2>/dev/null
     wait $game 2>/dev/null
     exit $code
-' atspi "$work" "$reader"
+' atspi "$work" "$reader" "$locale" "$language"
 code=$?
 [[ $code == 0 ]] && echo PASS
 exit $code

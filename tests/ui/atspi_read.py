@@ -4,8 +4,9 @@
 Checks the value boxes named by their captions, the board as a 25 x 20 table
 of named cells, the focused cell following the arrow keys, and what a turn by
 keyboard changes: the cell's name, the figures, and the new log lines with the
-events a screen reader speaks. Keys are sent with xdotool to WINDOW.
-Usage: atspi_read.py WINDOW. Exit code 0 when every check passes."""
+events a screen reader speaks. Keys are sent with xdotool to WINDOW. LANGUAGE is ja (the default) or en, the
+language the program was started in; every name and line is checked in it.
+Usage: atspi_read.py WINDOW [LANGUAGE]. Exit code 0 when every check passes."""
 
 import subprocess
 import sys
@@ -15,7 +16,40 @@ import pyatspi
 from gi.repository import GLib
 
 window_id = sys.argv[1]
+language = sys.argv[2] if len(sys.argv) > 2 else "ja"
 failures = []
+
+# What the program shows in each language.
+TEXTS = {
+    "ja": {
+        "fresh": {"スコア": "0", "洞窟のレベル": "Nomal", "体力": "100", "めくったパネル": "0",
+                  "攻撃Lev": "1", "見つけた金貨": "0", "防御Lev": "1"},
+        "score": "スコア", "turned": "めくったパネル", "coins": "見つけた金貨",
+        "opening": "ピモ「どこから探そうかな？」", "portrait": "ピモ、立っている",
+        "face down": "ふせたパネル", "nothing": "なにもない", "coin": "金貨",
+        "panels": {"なにもない", "金貨", "モンスター", "アイテム", "イベント", "お宝"},
+        "earthquake": "今まで探索した範囲が元に戻ってしまった",
+        "coin lines": ["ピモ「何か落ちてるぞ・・金貨だ！」", "金貨を見つけた！"],
+        "endings": {"ピモ「やったー！」", "トレジャーハントは失敗した"},
+        "howto": "遊び方", "howto headings": ["目的", "パネル", "アイテム", "イベント", "記録"],
+        "sensor": {"『かすかに、お宝のニオイがするニャー』", "『ちょっと、お宝のニオイがするニャー』",
+                   "『すごく、お宝のニオイがするニャー』", "ピモ「反応なし・・この近くには埋まってないみたいだな」"},
+    },
+    "en": {
+        "fresh": {"Score": "0", "Cave level": "Normal", "HP": "100", "Panels turned": "0",
+                  "Attack": "1", "Coins found": "0", "Defense": "1"},
+        "score": "Score", "turned": "Panels turned", "coins": "Coins found",
+        "opening": "Pimo: \"Where should I look first?\"", "portrait": "Pimo, standing",
+        "face down": "Face-down panel", "nothing": "Nothing", "coin": "Gold coin",
+        "panels": {"Nothing", "Gold coin", "Monster", "Item", "Event", "Treasure"},
+        "earthquake": "Every turned panel is face down again.",
+        "coin lines": ["Pimo: \"Something's here... a gold coin!\"", "Found a gold coin!"],
+        "endings": {"Pimo: \"Hooray!\"", "The treasure hunt failed."},
+        "howto": "How to play", "howto headings": ["Goal", "Panels", "Items", "Events", "Records"],
+        "sensor": {"\"A faint whiff of treasure, meow...\"", "\"I can smell treasure, meow!\"",
+                   "\"A strong smell of treasure, meow!!\"", "Pimo: \"Nothing... It isn't around here.\""},
+    },
+}[language]
 
 
 def check(condition, what):
@@ -99,21 +133,21 @@ for node in nodes:
     by_name.setdefault(node.name, []).append(node)
 
 # The value boxes read as their caption with their figure as the value.
-fresh = {"スコア": "0", "洞窟のレベル": "Nomal", "体力": "100", "めくったパネル": "0",
-         "攻撃Lev": "1", "見つけた金貨": "0", "防御Lev": "1"}
+fresh = TEXTS["fresh"]
 for caption, value in fresh.items():
     boxes = [n for n in by_name.get(caption, []) if text_of(n) is not None]
     check(len(boxes) == 1 and text_of(boxes[0]) == value,
           f"value box {caption} reads {value}: {[text_of(b) for b in boxes]}")
-bare = [n for n in nodes if n.name in ("0", "100", "Nomal") and n.getRole() != pyatspi.ROLE_MENU_ITEM]
+bare = [n for n in nodes if n.name in ("0", "100", fresh[list(fresh)[1]])
+        and n.getRole() != pyatspi.ROLE_MENU_ITEM]
 check(not bare, f"no value box reads as a bare number: {[n.name for n in bare]}")
 
 # The message lines in order: the opening line, then two blank ones.
-check(message_lines() == ["ピモ「どこから探そうかな？」", "", ""],
+check(message_lines() == [TEXTS["opening"], "", ""],
       f"the message lines read in order: {message_lines()}")
 
 # The stage: ピモ's portrait, named.
-check("ピモ、立っている" in by_name, "the portrait reads ピモ、立っている")
+check(TEXTS["portrait"] in by_name, f"the portrait reads {TEXTS['portrait']}")
 
 # The board: a table of 25 rows by 20 columns, every cell face down.
 tables = [n for n in nodes if n.getRole() == pyatspi.ROLE_TABLE]
@@ -123,7 +157,7 @@ table = board.queryTable()
 check((table.nRows, table.nColumns) == (25, 20), f"25 rows x 20 columns: {table.nRows} x {table.nColumns}")
 check(board.childCount == 500, f"500 cells: {board.childCount}")
 names = {table.getAccessibleAt(r, c).name for r in (0, 12, 24) for c in (0, 7, 19)}
-check(names == {"ふせたパネル"}, f"face-down cells read ふせたパネル: {names}")
+check(names == {TEXTS["face down"]}, f"face-down cells read {TEXTS['face down']}: {names}")
 
 
 def focused_cells():
@@ -155,47 +189,76 @@ check(len(focus_events) >= 2, f"a focus event for each move: {len(focus_events)}
 # lines are announced.
 events.clear()
 keys("space")
-lines_before = ["ピモ「どこから探そうかな？」", "", ""]
 turned_name = None
 for _ in range(200):
     pump(0.1)
-    if value_box("めくったパネル") == "1":
+    if value_box(TEXTS["turned"]) == "1":
         break
 # The turn is over once the score is written; a battle runs for seconds.
 for _ in range(300):
-    if value_box("スコア") not in ("0", None):
+    if value_box(TEXTS["score"]) not in ("0", None):
         break
     pump(0.1)
 pump(0.5)
 turned = table.getAccessibleAt(1, 1).name
-panel_names = {"なにもない", "金貨", "モンスター", "アイテム", "イベント", "お宝"}
+panel_names = TEXTS["panels"]
 messages = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL]
 # The three message lines are the labels right after the message frame.
-check(value_box("めくったパネル") == "1", "めくったパネル reads 1 after the turn")
-check(any(e[0].startswith("object:text-changed") and e[2] == "めくったパネル" for e in events),
-      "the new figure of めくったパネル is announced as a text change")
-earthquake = "今まで探索した範囲が元に戻ってしまった" in [n.name for n in messages]
-check(turned in panel_names or (earthquake and turned == "ふせたパネル"),
+check(value_box(TEXTS["turned"]) == "1", f"{TEXTS['turned']} reads 1 after the turn")
+check(any(e[0].startswith("object:text-changed") and e[2] == TEXTS["turned"] for e in events),
+      f"the new figure of {TEXTS['turned']} is announced as a text change")
+earthquake = TEXTS["earthquake"] in [n.name for n in messages]
+check(turned in panel_names or (earthquake and turned == TEXTS["face down"]),
       f"the turned cell reads what it shows: {turned}")
 spoken = [e[2] for e in events if e[0].startswith("object:property-change:accessible-name")
           and e[1] == pyatspi.ROLE_LABEL]
 check(len(spoken) >= 1, f"new log lines are announced: {spoken}")
 visible = [n.name for n in messages]
 check(all(line in visible for line in spoken[-1:]), f"the last announced line is shown: {spoken[-1:]}")
-sensor = {"『かすかに、お宝のニオイがするニャー』", "『ちょっと、お宝のニオイがするニャー』",
-          "『すごく、お宝のニオイがするニャー』", "ピモ「反応なし・・この近くには埋まってないみたいだな」"}
+sensor = TEXTS["sensor"]
 lines = message_lines()
 check(len(lines) == 3 and spoken and lines[2] == spoken[-1], f"the newest line is the last spoken: {lines}")
-if turned == "なにもない":
+# Every turn ends on a line of the game's own, in the language it was started in:
+# the sensor's after an ordinary turn, or the win's or the loss's.
+check(len(lines) == 3 and (lines[2] in sensor or lines[2] in TEXTS["endings"]),
+      f"the turn ends on the sensor's line in its language: {lines[2:]}")
+if turned == TEXTS["nothing"]:
     check(lines[:2] == ["", ""] and lines[2] in sensor, f"an empty panel: the sensor's line alone: {lines}")
-if turned == "金貨":
-    check(lines[:2] == ["ピモ「何か落ちてるぞ・・金貨だ！」", "金貨を見つけた！"] and lines[2] in sensor,
+if turned == TEXTS["coin"]:
+    check(lines[:2] == TEXTS["coin lines"] and lines[2] in sensor,
           f"a coin: its two lines and the sensor's: {lines}")
-if turned == "金貨":
-    check("金貨を見つけた！" in spoken and value_box("見つけた金貨") == "1",
-          "a coin: 金貨を見つけた！ spoken, 見つけた金貨 reads 1")
-score = value_box("スコア")
-check(score is not None and score.lstrip("-").isdigit() and score != "0", f"スコア reads the new score: {score}")
+if turned == TEXTS["coin"]:
+    check(TEXTS["coin lines"][1] in spoken and value_box(TEXTS["coins"]) == "1",
+          f"a coin: {TEXTS['coin lines'][1]} spoken, {TEXTS['coins']} reads 1")
+score = value_box(TEXTS["score"])
+check(score is not None and score.lstrip("-").isdigit() and score != "0", f"{TEXTS['score']} reads the new score: {score}")
 print("turned cell:", turned, "| spoken:", spoken, flush=True)
+
+# F1 opens How to play, whose whole page a screen reader reads as text; Esc
+# closes it.
+keys("F1")
+page = None
+for _ in range(100):
+    pump(0.1)
+    pages = [n for n in walk(app) if n.name == TEXTS["howto"] and text_of(n)]
+    if pages:
+        page = pages[0]
+        break
+check(page is not None, f"F1 opens a page named {TEXTS['howto']}")
+if page is not None:
+    text = text_of(page)
+    check(all(h in text for h in TEXTS["howto headings"]),
+          f"the page reads its headings {TEXTS['howto headings']}: {text[:80]!r}")
+    helper = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TEXTS["howto"] + "$"],
+                            capture_output=True, text=True).stdout.split()
+    check(len(helper) == 1, f"one How to play window: {helper}")
+    if helper:
+        # Sent again until it lands: a window mapped a moment ago may not take keys yet.
+        for _ in range(50):
+            subprocess.run(["xdotool", "key", "--window", helper[0], "Escape"], stderr=subprocess.DEVNULL)
+            pump(0.2)
+            if not page.getState().contains(pyatspi.STATE_SHOWING):
+                break
+        check(not page.getState().contains(pyatspi.STATE_SHOWING), "Esc closes How to play")
 
 sys.exit(1 if failures else 0)

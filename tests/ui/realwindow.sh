@@ -66,6 +66,7 @@ click() { xdotool mousemove $((left + $(panel_x "$1") + 7)) $((top + $(panel_y "
 start_game() {
     (cd "$work/game" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
         XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
+        LANG=C.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= \
         QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
     game=$!
     # A message box at start-up is named Dovik as well; the window is the wide one.
