@@ -44,9 +44,11 @@ appstreamcli validate --no-net "$root/share/metainfo/org.dovik.Dovik.metainfo.xm
     { cat "$work/as.txt"; fail "appstreamcli validate failed"; }
 grep -E '^[EW]:' "$work/as.txt" && fail "appstreamcli reports errors or warnings"
 echo "appstreamcli: $(grep -i 'validation' "$work/as.txt")"
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man6/dovik.6" 2>&1 >/dev/null)
-[[ -z $man_warnings ]] || fail "man -l warns: $man_warnings"
-echo "man -l: no warnings"
+for page in man/man6 man/ja/man6; do
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/$page/dovik.6" 2>&1 >/dev/null)
+    [[ -z $man_warnings ]] || fail "man -l $page/dovik.6 warns: $man_warnings"
+done
+echo "man -l: no warnings, English and Japanese"
 
 # Each icon PNG has the size its folder names.
 for png in "$root"/share/icons/hicolor/*/apps/org.dovik.Dovik.png; do
