@@ -284,7 +284,8 @@ void HowToPlay::BuildPage()
     // The score.
     page += Heading(tr("スコア"));
     page += Paragraph(tr("スコアはターンごとにそのときの数字から計算しなおす。"));
-    page += QStringLiteral("<ul>");
+    // The lines carry their own signs.
+    page += QStringLiteral("<ul style=\"list-style-type: none\">");
     const QString scoreLines[] = {
         tr("＋ 倒したモンスターの数 × %1").arg(PointsPerMonster),
         tr("− めくったパネルの数 × %1").arg(PointsPerPanel),
