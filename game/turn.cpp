@@ -90,9 +90,8 @@ void Game::WinningTurn()
     window_.Pause(2000);
 
     // Score is the one worked out at the end of the turn before; an equal score is no record.
-    auto &records = state_.Records;
-    if (records.RecordPoints.at(state_.CaveLevel) < state_.Score) {
-        records.RecordPoints.at(state_.CaveLevel) = state_.Score;
+    if (records_.RecordPoints(state_.CaveLevel) < state_.Score) {
+        records_.SetRecordPoints(state_.CaveLevel, state_.Score);
         window_.ShowNewRecordDialog(window_.Status(0) + QStringLiteral("のハイスコアです"),
                                     QString::number(state_.CaveLevel));
         window_.SaveHighScores();

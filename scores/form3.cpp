@@ -1,6 +1,6 @@
 #include "scores/form3.h"
 
-#include "scores/highscorefile.h"
+#include "scores/recordstore.h"
 #include "scores/japanesefont.h"
 #include "scores/rundialog.h"
 
@@ -38,11 +38,10 @@ QLabel *MakeHeading(QWidget *parent, const QString &name, const QRect &geometry,
 
 } // namespace
 
-Form3::Form3(RecordTable &records, const QString &recordFile, QWidget *parent)
+Form3::Form3(RecordStore &records, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      records_(records),
-      recordFile_(recordFile)
+      records_(records)
 {
     setWindowTitle(QStringLiteral("High Score"));
     setFont(DefaultGothic());
@@ -90,8 +89,8 @@ Form3::Form3(RecordTable &records, const QString &recordFile, QWidget *parent)
 void Form3::Form_Load()
 {
     for (int i = 0; i < 3; ++i) {
-        lbl_N[i]->setText(records_.RecordNames[i + 1]);
-        lbl_P[i]->setText(QString::number(records_.RecordPoints[i + 1]));
+        lbl_N[i]->setText(records_.RecordName(qint16(i + 1)));
+        lbl_P[i]->setText(QString::number(records_.RecordPoints(qint16(i + 1))));
     }
 }
 
@@ -102,7 +101,7 @@ void Form3::Command1_Click()
 
 void Form3::Command2_Click()
 {
-    if (const auto failure = ResetHighScores(records_, recordFile_)) {
+    if (const auto failure = records_.Reset()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("High Score"),
                         FailureMessage(QStringLiteral("ハイスコアをリセットできませんでした。"), *failure),
                         QMessageBox::Ok, this);

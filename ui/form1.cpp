@@ -2,7 +2,6 @@
 
 #include "scores/form2.h"
 #include "scores/form3.h"
-#include "scores/highscorefile.h"
 #include "scores/japanesefont.h"
 #include "scores/rundialog.h"
 #include "ui/accessibility.h"
@@ -10,6 +9,7 @@
 #include "ui/boardpicture.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
+#include "ui/layout.h"
 #include "ui/picturebox.h"
 #include "ui/soundsetting.h"
 #include "ui/version.h"
@@ -34,32 +34,7 @@ namespace dovik {
 
 namespace {
 
-const QColor Grey(0xC0, 0xC0, 0xC0);
-
-struct Caption {
-    int valueBox; // the lbl_S it stands beside
-    const char *name;
-    QRect geometry;
-    Qt::Alignment alignment;
-    QColor colour;
-    const char *text;
-};
-
-// The coloured captions beside the value boxes.
-const Caption Captions[] = {
-    {6, "Label4", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), "スコア"},
-    {0, "Label7", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), "洞窟のレベル"},
-    {3, "Label9", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), "体力"},
-    {1, "Label3", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), "めくったパネル"},
-    {4, "Label11", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), "攻撃Lev"},
-    {2, "Label5", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), "見つけた金貨"},
-    {5, "Label13", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), "防御Lev"},
-};
-
-// Top-left corners of the value boxes lbl_S(0..6).
-const QPoint ValueBoxCorners[7] = {{416, 32}, {416, 48}, {416, 64}, {552, 32},
-                                   {552, 48}, {552, 64}, {416, 8}};
-const QSize ValueBoxSize(65, 17);
+using namespace layout;
 
 // One colour for every colour group, so a label looks the same while the
 // window is disabled for a turn.
@@ -108,7 +83,10 @@ PictureBox *MakePictureBox(QWidget *parent, const QString &name, const QRect &ge
 } // namespace
 
 Form1::Form1()
-    : Form1(nullptr, RecordFilePath(QCoreApplication::applicationDirPath()), 1.0)
+    : Form1(nullptr,
+            RecordStore::FilePath(QCoreApplication::applicationDirPath(),
+                                  !RunsFromBuildFolder(QCoreApplication::applicationDirPath())),
+            1.0)
 {
 }
 
@@ -119,7 +97,7 @@ Form1::Form1(RandomSource &random, const QString &recordFile, double pauseScale)
 
 Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
     : random_(random),
-      recordFile_(recordFile),
+      records_(recordFile),
       pauseScale_(pauseScale),
       pictures_(devicePixelRatioF()),
       cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{})
@@ -160,7 +138,7 @@ void Form1::BuildControls()
     InstallAccessibleInterfaces();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Form1"));
-    client_->setFixedSize(617, 376);
+    client_->setFixedSize(ClientSize);
     QPalette grey;
     grey.setColor(QPalette::Window, Grey);
     client_->setPalette(grey);
@@ -173,13 +151,13 @@ void Form1::BuildControls()
     pic_Main->setTileSource([this](int tile, QSize pixels) -> const QImage & {
         return pictures_.Tile(tile, pixels);
     });
-    pic_Main->move(0, 0);
+    pic_Main->move(BoardCorner);
     connect(pic_Main, &BoardPicture::mouseDown, this, &Form1::pic_Main_MouseDown);
 
     QList<QLabel *> captions;
     for (const Caption &caption : Captions) {
         QLabel *label = MakeLabel(client_, QLatin1String(caption.name), caption.geometry);
-        label->setFont(JapaneseGothic(16, true));
+        label->setFont(JapaneseGothic(CaptionPixels, true));
         label->setPalette(LabelPalette(caption.colour, Grey));
         label->setAlignment(caption.alignment | Qt::AlignVCenter);
         label->setText(QString::fromUtf8(caption.text));
@@ -187,8 +165,8 @@ void Form1::BuildControls()
     }
     for (int i = 0; i < 7; ++i) {
         lbl_S[i] = MakeSunkenBox(client_, QStringLiteral("lbl_S(%1)").arg(i),
-                                 QRect(ValueBoxCorners[i], ValueBoxSize), Qt::white, Qt::black);
-        lbl_S[i]->setFont(JapaneseGothic(13, true));
+                                 QRect(ValueBoxCorners[i], ValueBoxSize), ValueBoxText, ValueBoxGround);
+        lbl_S[i]->setFont(JapaneseGothic(ValueBoxPixels, true));
         lbl_S[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lbl_S[i]->setIndent(0);
         // Before its first text, which a screen reader may already be reading.
@@ -200,24 +178,23 @@ void Form1::BuildControls()
         lbl_S[i]->setText(i == 0 ? QStringLiteral("Nomal") : QStringLiteral("0"));
     }
 
-    MakeSunkenBox(client_, QStringLiteral("Label2"), QRect(304, 88, 313, 65), Qt::black, Qt::white);
+    MakeSunkenBox(client_, QStringLiteral("Label2"), MessageFrame, MessageText, MessageGround);
     for (int i = 0; i < 3; ++i) {
-        lbl_Msg[i] = MakeLabel(client_, QStringLiteral("lbl_Msg(%1)").arg(i),
-                               QRect(305, 96 + 16 * i, 310, 17));
-        lbl_Msg[i]->setPalette(LabelPalette(Qt::black, Qt::white));
+        lbl_Msg[i] = MakeLabel(client_, QStringLiteral("lbl_Msg(%1)").arg(i), MessageLine(i));
+        lbl_Msg[i]->setPalette(LabelPalette(MessageText, MessageGround));
         lbl_Msg[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    MakeSunkenBox(client_, QStringLiteral("Label1"), QRect(304, 156, 313, 219), Qt::white, Qt::black);
+    MakeSunkenBox(client_, QStringLiteral("Label1"), Stage, StageText, StageGround);
     pic_Mons[3] = MakePictureBox(client_, QStringLiteral("pic_Mons3(0)"),
-                                 QRect(QPoint(312, 160), Pictures::MonsterSize(3)));
-    pic_Pimo = MakePictureBox(client_, QStringLiteral("pic_Pimo(0)"), QRect(480, 168, 130, 200));
+                                 QRect(MonsterCorners[3], Pictures::MonsterSize(3)));
+    pic_Pimo = MakePictureBox(client_, QStringLiteral("pic_Pimo(0)"), PortraitArea);
     pic_Mons[2] = MakePictureBox(client_, QStringLiteral("pic_Mons2(0)"),
-                                 QRect(QPoint(312, 182), Pictures::MonsterSize(2)));
+                                 QRect(MonsterCorners[2], Pictures::MonsterSize(2)));
     pic_Mons[1] = MakePictureBox(client_, QStringLiteral("pic_Mons1(0)"),
-                                 QRect(QPoint(376, 288), Pictures::MonsterSize(1)));
+                                 QRect(MonsterCorners[1], Pictures::MonsterSize(1)));
     // The chest is rendered when it is first shown.
-    pic_T = MakePictureBox(client_, QStringLiteral("pic_T"), QRect(376, 296, 100, 70));
+    pic_T = MakePictureBox(client_, QStringLiteral("pic_T"), TreasureArea);
     pic_T->setAccessibleName(TreasureName());
 }
 
@@ -268,13 +245,11 @@ void Form1::Form_Load()
         clockRandom_ = std::make_unique<ClockRandomSource>();
         random_ = clockRandom_.get();
     }
-    game_ = std::make_unique<Game>(state_, *this, *random_);
+    game_ = std::make_unique<Game>(state_, *this, *random_, records_);
     state_.CaveLevel = 2;
-    RemoveStraySaveFiles(recordFile_);
     // A record file that cannot be read or made leaves the empty records and the
     // game starts all the same.
-    loadFailure_ = LoadHighScores(state_.Records, recordFile_);
-    recordsFromFile_ = !loadFailure_;
+    loadFailure_ = records_.Load();
     game_->mnew_Click();
 }
 
@@ -343,7 +318,7 @@ void Form1::mlevel_Click(qint16 index)
 
 void Form1::mhs_Click()
 {
-    Form3 dialog(state_.Records, recordFile_, this);
+    Form3 dialog(records_, this);
     ShowDialog(dialog);
 }
 
@@ -541,7 +516,7 @@ void Form1::ShowNewRecordDialog(const QString &label1Caption, const QString &tag
 {
     if (closing_)
         return;
-    Form2 dialog(state_.Records, this);
+    Form2 dialog(records_, this);
     dialog.setLabel1Caption(label1Caption);
     dialog.setTag(tag);
     ShowDialog(dialog);
@@ -551,13 +526,8 @@ void Form1::SaveHighScores()
 {
     if (closing_)
         return;
-    const std::optional<FileFailure> failure =
-        recordsFromFile_ ? dovik::SaveHighScores(state_.Records, recordFile_)
-                         : SaveHighScoresOverUnreadFile(state_.Records, recordFile_);
-    if (failure)
+    if (const std::optional<FileFailure> failure = records_.Save())
         ShowFileFailure(QStringLiteral("ハイスコアを保存できませんでした。"), *failure);
-    else
-        recordsFromFile_ = true;
 }
 
 void Form1::ShowFileFailure(const QString &what, const FileFailure &failure)

@@ -4,12 +4,11 @@
 #include "game/gamestate.h"
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
-#include "scores/highscorefile.h"
+#include "scores/recordstore.h"
 #include "ui/pictures.h"
 #include "ui/cueplayer.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -45,7 +44,8 @@ public:
     Game &game() { return *game_; }
     GameState &state() { return state_; }
     BoardPicture *board() const { return pic_Main; }
-    QString recordFile() const { return recordFile_; }
+    RecordStore &records() { return records_; }
+    QString recordFile() const { return records_.path(); }
     const CuePlayer &cuePlayer() const { return cues_; }
     bool isClosing() const { return closing_; }
 
@@ -107,10 +107,7 @@ private:
     RandomSource *random_;
     std::unique_ptr<RandomSource> clockRandom_;
     std::unique_ptr<Game> game_;
-    QString recordFile_;
-    // False while the table holds the empty records of a failed load rather than
-    // the file's: a save then never replaces a file it has not read.
-    bool recordsFromFile_ = false;
+    RecordStore records_;
     std::optional<FileFailure> loadFailure_; // shown once the window is up
     double pauseScale_;
 

@@ -1,7 +1,8 @@
 #include "game/game.h"
 #include "game/leveltable.h"
-#include "recordingwindow.h"
-#include "seededrandom.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
+#include "tests/common/seededrandom.h"
 
 #include <QTest>
 
@@ -39,8 +40,9 @@ void TestGame::seededGamesKeepTheirInvariants()
     state.CaveLevel = qint16(level);
     RecordingWindow window;
     window.recording = false;
-    window.onNewRecord = [&state](const QString &, const QString &tag) {
-        state.Records.RecordNames[tag.toInt()] = "ピモ";
+    RecordStore records{QString()};
+    window.onNewRecord = [&records](const QString &, const QString &tag) {
+        records.SetRecordName(qint16(tag.toInt()), "ピモ");
     };
     const LevelCounts &counts = CountsForLevel(state.CaveLevel);
     int wins = 0;
@@ -50,7 +52,7 @@ void TestGame::seededGamesKeepTheirInvariants()
         const unsigned seed = unsigned(level * 100000 + g);
         SeededRandom random(seed);
         std::mt19937 clicks(seed);
-        Game game(state, window, random);
+        Game game(state, window, random, records);
         game.mnew_Click();
 
         const auto cave = state.PanelKind;
@@ -105,7 +107,7 @@ void TestGame::seededGamesKeepTheirInvariants()
             QCOMPARE(window.treasureVisible, won);
             if (won) {
                 ++wins;
-                QVERIFY(state.Records.RecordPoints[level] >= state.Score);
+                QVERIFY(records.RecordPoints(qint16(level)) >= state.Score);
             } else if (lost) {
                 ++losses;
                 QCOMPARE(window.lines[2], QString("トレジャーハントは失敗した"));

@@ -2,7 +2,7 @@
 // this suite once for each of QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75 and 2.
 #include "ui/form1.h"
 
-#include "cavescript.h"
+#include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
 #include "ui/boardpicture.h"
 #include "ui/pictures.h"

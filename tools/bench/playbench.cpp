@@ -4,6 +4,8 @@
 #include "game/game.h"
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
+#include "scores/recordstore.h"
+#include "tests/common/seededrandom.h"
 #include "ui/cueplayer.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
@@ -72,19 +74,10 @@ private:
     QString status_[7];
 };
 
-class SeededRandom final : public RandomSource {
-public:
-    double Next() override { return unit_(engine_); }
-
-private:
-    std::mt19937_64 engine_{20261213};
-    std::uniform_real_distribution<double> unit_{0.0, 1.0};
-};
-
 void PauseFigures(int pauses)
 {
     QTemporaryDir folder;
-    SeededRandom random;
+    SeededRandom random(20261213);
     Form1 form(random, folder.filePath(QStringLiteral("dovik.dat")), 1.0);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
@@ -146,8 +139,9 @@ void RulesThroughput(double seconds)
 {
     GameState state;
     IdleWindow window;
-    SeededRandom random;
-    Game game(state, window, random);
+    SeededRandom random(20261213);
+    RecordStore records{QString()};
+    Game game(state, window, random, records);
     std::mt19937 order(7);
     state.CaveLevel = 2;
     game.mnew_Click();
