@@ -4,11 +4,12 @@
 # validators; the installed program runs from a read-only copy of its prefix,
 # finds its cues, keeps its records under XDG_DATA_HOME and writes nothing
 # under the prefix, and does the same once the prefix has moved elsewhere.
-# Usage: install.sh BUILD_DIR EXPECTED_FILES
+# Usage: install.sh BUILD_DIR EXPECTED_FILES VERSION
 set -u
 
 build=$1
 expected=$2
+version=$3
 work=$(mktemp -d)
 here=$(dirname "$0")
 
@@ -46,7 +47,9 @@ grep -E '^[EW]:' "$work/as.txt" && fail "appstreamcli reports errors or warnings
 echo "appstreamcli: $(grep -i 'validation' "$work/as.txt")"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/man/man6/dovik.6" 2>&1 >/dev/null)
 [[ -z $man_warnings ]] || fail "man -l warns: $man_warnings"
-echo "man -l: no warnings"
+head -n1 "$root/share/man/man6/dovik.6" | grep -qF "\"Dovik $version\"" ||
+    fail "the man page's header is not of version $version: $(head -n1 "$root/share/man/man6/dovik.6")"
+echo "man -l: no warnings; version $version"
 
 # Each icon PNG has the size its folder names.
 for png in "$root"/share/icons/hicolor/*/apps/org.dovik.Dovik.png; do
@@ -57,7 +60,7 @@ done
 echo "icon PNGs match their folders"
 
 # --help and --version print and end with 0; a wrong option fails without a window.
-"$root/bin/dovik" --version | grep -qx 'dovik 1.1.0' || fail "--version"
+"$root/bin/dovik" --version | grep -qxF "dovik $version" || fail "--version"
 "$root/bin/dovik" --help >"$work/help.txt" || fail "--help ended with an error"
 grep -qx 'Usage: dovik \[options\]' "$work/help.txt" && grep -q -- '--check-data' "$work/help.txt" ||
     fail "--help printed: $(cat "$work/help.txt")"
