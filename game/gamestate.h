@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -16,11 +18,6 @@ constexpr qint16 PanelTreasure = 6;
 constexpr qint16 PanelMonster1 = 31;
 constexpr qint16 PanelMonster2 = 32;
 constexpr qint16 PanelMonster3 = 33;
-
-constexpr int BoardColumns = 20;
-constexpr int BoardRows = 25;
-constexpr int PanelCount = BoardColumns * BoardRows; // board panels 0..499
-constexpr int PanelSize = 15;                        // pixels per side
 
 // The whole game state. Every figure is a signed 16-bit number; arrays keep the
 // game's own index ranges, so element 0 of the 1-based ones is unused and

@@ -16,7 +16,7 @@ qint16 Game::PanelIndexAt(float X, float Y)
         const long rounded = std::lrint(pixel);
         return static_cast<int>(std::clamp<long>(rounded / PanelSize, 0, cells - 1));
     };
-    return static_cast<qint16>(cell(Y, BoardRows) * BoardColumns + cell(X, BoardColumns));
+    return static_cast<qint16>(PanelAt(cell(Y, BoardRows), cell(X, BoardColumns)));
 }
 
 void Game::pic_Main_MouseDown(qint16 button, qint16 shift, float X, float Y)

@@ -6,6 +6,7 @@
 #include "scores/rundialog.h"
 #include "ui/accessibility.h"
 #include "ui/accessiblenames.h"
+#include "ui/boardgeometry.h"
 #include "ui/boardpicture.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
@@ -376,13 +377,11 @@ void Form1::PlayCue(const QString &cue)
 
 void Form1::DrawPanel(qint16 index, qint16 kind)
 {
-    const int x = (index % BoardColumns) * PanelSize;
-    const int y = (index / BoardColumns) * PanelSize;
     const int tile = kind > 30 ? 3 : kind;
     if (tile < 0 || tile > 6)
         return; // no tile for this kind
     pic_Main->DrawTile(index, tile);
-    pic_Main->Refresh(QRect(x, y, PanelSize, PanelSize));
+    pic_Main->Refresh(PanelSquare(index));
 }
 
 void Form1::DrawCoveredCave()

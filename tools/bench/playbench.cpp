@@ -6,6 +6,7 @@
 #include "game/randomsource.h"
 #include "scores/recordstore.h"
 #include "tests/common/seededrandom.h"
+#include "ui/boardgeometry.h"
 #include "ui/cueplayer.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
@@ -165,8 +166,8 @@ void RulesThroughput(double seconds)
             const int panel = covered[pick];
             covered[pick] = covered.back();
             covered.pop_back();
-            game.pic_Main_MouseDown(1, 0, float(panel % BoardColumns * PanelSize + 7),
-                                    float(panel / BoardColumns * PanelSize + 7));
+            const QPoint centre = PanelSquare(panel).center();
+            game.pic_Main_MouseDown(1, 0, float(centre.x()), float(centre.y()));
             ++turns;
         }
     }
