@@ -10,24 +10,12 @@ set -u
 build=$1
 expected=$2
 version=$3
-work=$(mktemp -d)
 here=$(dirname "$0")
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$here/../common/testlib.sh"
 source "$here/runinstalled.sh"
-cleanup() {
-    stop_all
-    chmod -R u+w "$work" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+testlib_begin
 
-for tool in desktop-file-validate appstreamcli man; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+require desktop-file-validate appstreamcli man
 
 prefix=/opt/dovik
 DESTDIR=$work/stage cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||

@@ -9,24 +9,12 @@ set -u
 src=$1
 expected=$2
 version=$3
-work=$(mktemp -d)
 here=$(dirname "$0")
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$here/../common/testlib.sh"
 source "$here/../install/runinstalled.sh"
-cleanup() {
-    stop_all
-    chmod -R u+w "$work" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+testlib_begin
 
-for tool in dpkg-buildpackage dpkg-deb lintian; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+require dpkg-buildpackage dpkg-deb lintian
 
 start=$(date +%s)
 "$src/tools/makedeb.sh" "$src" "$work/out" >"$work/makedeb.log" 2>&1 ||
