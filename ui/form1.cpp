@@ -6,12 +6,14 @@
 #include "scores/rundialog.h"
 #include "ui/accessibility.h"
 #include "ui/accessiblenames.h"
+#include "ui/afterexposed.h"
 #include "ui/boardgeometry.h"
 #include "ui/boardpicture.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
 #include "ui/layout.h"
 #include "ui/picturebox.h"
+#include "ui/ratiowatcher.h"
 #include "ui/soundsetting.h"
 #include "ui/version.h"
 
@@ -19,7 +21,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -27,9 +28,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
-
-#include <algorithm>
 
 namespace dovik {
 
@@ -99,9 +97,9 @@ Form1::Form1(RandomSource &random, const QString &recordFile, double pauseScale)
 Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
     : random_(random),
       records_(recordFile),
-      pauseScale_(pauseScale),
       pictures_(devicePixelRatioF()),
-      cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{})
+      cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{}),
+      pause_(pauseScale)
 {
     setWindowTitle(QStringLiteral("Dovik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -110,9 +108,6 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
     setFont(DefaultGothic());
 
     cues_.SetSoundOn(LoadSoundOn());
-    Timer1.setSingleShot(true);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     BuildControls();
     BuildMenus();
@@ -120,6 +115,8 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    new RatioWatcher(
+        this, [this] { return pictures_.ratio(); }, [this](qreal ratio) { RenderForRatio(ratio); });
 
     // The first view plays nothing: the audio output and the cues load once it
     // is up, or on demand by a cue asked for earlier, or when sound is turned on.
@@ -263,23 +260,13 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (loadFailure_ && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    // The load failure waits until the window is on the screen, so the box comes
-    // up over it and not before it.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
-        && loadFailure_) {
-        windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this, failure = *loadFailure_] {
+    // The load failure waits until the window is on the screen.
+    if (loadFailure_ && windowHandle()) {
+        AfterExposed::Run(windowHandle(), this, [this, failure = *loadFailure_] {
             ShowFileFailure(QStringLiteral("ハイスコアを読み込めませんでした。"), failure);
         });
         loadFailure_.reset();
     }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::Form_Unload()
@@ -290,10 +277,8 @@ void Form1::Form_Unload()
     // them returns now, and from here on pauses, dialogs, saves and sounds do
     // nothing, so the turn runs through at once and the program can end.
     closing_ = true;
-    Timer1.stop();
+    pause_.Timer1_Timer();
     cues_.StopAll();
-    if (pauseLoop_)
-        pauseLoop_->quit();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         auto *dialog = qobject_cast<QDialog *>(window);
@@ -352,21 +337,13 @@ void Form1::pic_Main_MouseDown(qint16 button, qint16 shift, float x, float y)
 
 void Form1::Timer1_Timer()
 {
-    Timer1.stop();
-    if (pauseLoop_)
-        pauseLoop_->quit();
+    pause_.Timer1_Timer();
 }
 
 void Form1::Pause(qint16 ms)
 {
-    if (closing_)
-        return;
-    Timer1.start(std::max(0, qRound(ms * pauseScale_)));
-    // Blocks without polling until Timer1's tick, dispatching every event meanwhile.
-    QEventLoop loop;
-    pauseLoop_ = &loop;
-    loop.exec();
-    pauseLoop_ = nullptr;
+    if (!closing_)
+        pause_.Wait(ms);
 }
 
 void Form1::PlayCue(const QString &cue)
@@ -398,14 +375,6 @@ void Form1::ShowFace(qint16 portrait)
         pic_Pimo->setPixmap(pictures_.Portrait(portrait));
         pic_Pimo->setAccessibleName(PortraitName(portrait));
     }
-}
-
-bool Form1::event(QEvent *event)
-{
-    const bool result = QMainWindow::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != pictures_.ratio())
-        RenderForRatio(devicePixelRatioF());
-    return result;
 }
 
 void Form1::RenderForRatio(qreal ratio)

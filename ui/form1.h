@@ -5,17 +5,16 @@
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
 #include "scores/recordstore.h"
-#include "ui/pictures.h"
+#include "ui/blockingpause.h"
 #include "ui/cueplayer.h"
+#include "ui/pictures.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <array>
 #include <memory>
 
 class QAction;
-class QEventLoop;
 class QLabel;
 class QMenu;
 
@@ -27,8 +26,8 @@ class BoardPicture;
 class PictureBox;
 
 // The main window: the board, the status figures, the message log and the stage,
-// the menu bar, the pause and the sound cues. The game's rules reach it only
-// through GameWindow.
+// and the menu bar; it pauses through BlockingPause and plays through CuePlayer.
+// The game's rules reach it only through GameWindow.
 class Form1 : public QMainWindow, public GameWindow {
     Q_OBJECT
 
@@ -86,10 +85,8 @@ signals:
     void programEnding();
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form1(RandomSource *random, const QString &recordFile, double pauseScale);
@@ -109,12 +106,10 @@ private:
     std::unique_ptr<Game> game_;
     RecordStore records_;
     std::optional<FileFailure> loadFailure_; // shown once the window is up
-    double pauseScale_;
 
     Pictures pictures_;
     CuePlayer cues_;
-    QTimer Timer1;
-    QEventLoop *pauseLoop_ = nullptr;
+    BlockingPause pause_;
     bool closing_ = false;
 
     QWidget *client_ = nullptr;
