@@ -2,9 +2,9 @@
 // the real window and how much CPU it takes meanwhile, and how many turns per
 // second the rules run with a window that does nothing.
 #include "game/game.h"
-#include "game/gamewindow.h"
 #include "game/randomsource.h"
 #include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
 #include "ui/boardgeometry.h"
 #include "ui/cueplayer.h"
@@ -41,39 +41,6 @@ double Percentile(std::vector<double> values, double p)
     const size_t rank = size_t(std::ceil(p * double(values.size())));
     return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
-
-// A window that shows nothing and never waits, so that only the rules are timed.
-class IdleWindow final : public GameWindow {
-public:
-    bool boardEnabled = true;
-
-    void DrawPanel(qint16, qint16) override {}
-    void DrawCoveredCave() override {}
-    void ShowFace(qint16) override {}
-    void SetMessageLine(int, const QString &) override {}
-    void Pause(qint16) override {}
-    void PlayCue(const QString &) override {}
-    void SetStatus(int index, const QString &caption) override
-    {
-        if (index >= 0 && index < 7)
-            status_[index] = caption;
-    }
-    QString Status(int index) const override
-    {
-        return index >= 0 && index < 7 ? status_[index] : QString();
-    }
-    void SetPortraitVisible(bool) override {}
-    void SetMonsterVisible(int, bool) override {}
-    void ShowMonsterFrame(int, int) override {}
-    void SetTreasureVisible(bool) override {}
-    void SetWindowEnabled(bool) override {}
-    void SetBoardEnabled(bool enabled) override { boardEnabled = enabled; }
-    void ShowNewRecordDialog(const QString &, const QString &) override {}
-    void SaveHighScores() override {}
-
-private:
-    QString status_[7];
-};
 
 void PauseFigures(int pauses)
 {
@@ -139,7 +106,9 @@ void OnDemandPictures(qreal ratio)
 void RulesThroughput(double seconds)
 {
     GameState state;
-    IdleWindow window;
+    // Keeps the window's state but logs nothing, so that only the rules are timed.
+    RecordingWindow window;
+    window.recording = false;
     SeededRandom random(20261213);
     RecordStore records{QString()};
     Game game(state, window, random, records);
