@@ -1,6 +1,7 @@
 #include "game/game.h"
 #include "game/leveltable.h"
 #include "scores/recordstore.h"
+#include "tests/common/kindcounts.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
 
@@ -56,13 +57,13 @@ void TestGame::seededGamesKeepTheirInvariants()
         game.mnew_Click();
 
         const auto cave = state.PanelKind;
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelCoin), qsizetype(counts.coins));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelMonster1), qsizetype(counts.monsters1));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelMonster2), qsizetype(counts.monsters2));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelMonster3), qsizetype(counts.monsters3));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelItem), qsizetype(counts.items));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelEvent), qsizetype(counts.events));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelTreasure), qsizetype(1));
+        QCOMPARE(CountKind(state, PanelCoin), int(counts.coins));
+        QCOMPARE(CountKind(state, PanelMonster1), int(counts.monsters1));
+        QCOMPARE(CountKind(state, PanelMonster2), int(counts.monsters2));
+        QCOMPARE(CountKind(state, PanelMonster3), int(counts.monsters3));
+        QCOMPARE(CountKind(state, PanelItem), int(counts.items));
+        QCOMPARE(CountKind(state, PanelEvent), int(counts.events));
+        QCOMPARE(CountKind(state, PanelTreasure), 1);
         QCOMPARE(cave[state.TreasurePanel], PanelTreasure);
 
         bool over = false;

@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "scores/recordstore.h"
+#include "tests/common/kindcounts.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 #include "tests/common/seededrandom.h"
@@ -7,15 +8,6 @@
 #include <QTest>
 
 using namespace dovik;
-
-namespace {
-
-int CountKind(const GameState &state, qint16 kind)
-{
-    return int(std::count(state.PanelKind.begin(), state.PanelKind.begin() + PanelCount, kind));
-}
-
-} // namespace
 
 class TestNewGame : public QObject {
     Q_OBJECT
