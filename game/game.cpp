@@ -4,8 +4,8 @@
 
 namespace dovik {
 
-Game::Game(GameState &state, GameWindow &window, RandomSource &random)
-    : state_(state), window_(window), random_(random)
+Game::Game(GameState &state, GameWindow &window, RandomSource &random, RecordBook &records)
+    : state_(state), window_(window), random_(random), records_(records)
 {
 }
 

@@ -3,6 +3,7 @@
 #include "game/gamestate.h"
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
+#include "game/recordbook.h"
 
 #include <QString>
 
@@ -10,10 +11,11 @@ namespace dovik {
 
 // The rules of the game: new game, cave generation, the panel turn, the battle,
 // the treasure sensor, the score and the message log's bookkeeping. They change
-// the game state and reach the screen only through GameWindow.
+// the game state and reach the screen only through GameWindow, the records only
+// through RecordBook.
 class Game {
 public:
-    Game(GameState &state, GameWindow &window, RandomSource &random);
+    Game(GameState &state, GameWindow &window, RandomSource &random, RecordBook &records);
 
     GameState &state() { return state_; }
     const GameState &state() const { return state_; }
@@ -52,6 +54,7 @@ private:
     GameState &state_;
     GameWindow &window_;
     RandomSource &random_;
+    RecordBook &records_;
 };
 
 } // namespace dovik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -17,17 +19,6 @@ constexpr qint16 PanelMonster1 = 31;
 constexpr qint16 PanelMonster2 = 32;
 constexpr qint16 PanelMonster3 = 33;
 
-constexpr int BoardColumns = 20;
-constexpr int BoardRows = 25;
-constexpr int PanelCount = BoardColumns * BoardRows; // board panels 0..499
-constexpr int PanelSize = 15;                        // pixels per side
-
-// The record of each level, indexed 1 (Easy) to 3 (Hard); index 0 is unused.
-struct RecordTable {
-    std::array<QString, 4> RecordNames;
-    std::array<qint16, 4> RecordPoints{};
-};
-
 // The whole game state. Every figure is a signed 16-bit number; arrays keep the
 // game's own index ranges, so element 0 of the 1-based ones is unused and
 // PanelKind/PanelTurned carry the extra element 500 that no operation touches.
@@ -40,7 +31,6 @@ struct GameState {
     qint16 AttackLevel = 0;
     qint16 DefenseLevel = 0;
     qint16 MonstersBeaten = 0;
-    RecordTable Records;
     std::array<qint16, PanelCount + 1> PanelKind{};
     std::array<qint16, PanelCount + 1> PanelTurned{};
     std::array<QString, 4> MessageLines; // 1..3, oldest first

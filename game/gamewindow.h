@@ -38,7 +38,7 @@ public:
     virtual void SetBoardEnabled(bool enabled) = 0;  // pic_Main
 
     // The new-record prompt: Form2 shown modally with its Label1 caption and Tag;
-    // it stores the typed name into the record table. Then the table is saved.
+    // it stores the typed name into the records. Then the records are saved.
     virtual void ShowNewRecordDialog(const QString &label1Caption, const QString &tag) = 0;
     virtual void SaveHighScores() = 0;
 };

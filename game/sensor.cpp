@@ -16,11 +16,11 @@ namespace {
 bool MatchesTreasure(const GameState &state, int index, int offset)
 {
     const RingStep step = SplitOffset(offset);
-    const int row = index / BoardColumns + step.rows;
-    const int column = index % BoardColumns + step.columns;
+    const int row = PanelRow(index) + step.rows;
+    const int column = PanelColumn(index) + step.columns;
     if (row < 0 || row >= BoardRows || column < 0 || column >= BoardColumns)
         return false;
-    return state.PanelKind[row * BoardColumns + column] == PanelTreasure;
+    return state.PanelKind[PanelAt(row, column)] == PanelTreasure;
 }
 
 bool RingHoldsTreasure(const GameState &state, int index, std::span<const qint16> ring)

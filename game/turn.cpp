@@ -19,7 +19,7 @@ qint16 Game::PanelIndexAt(float X, float Y)
         const long rounded = std::lrint(pixel);
         return static_cast<int>(std::clamp<long>(rounded / PanelSize, 0, cells - 1));
     };
-    return static_cast<qint16>(cell(Y, BoardRows) * BoardColumns + cell(X, BoardColumns));
+    return static_cast<qint16>(PanelAt(cell(Y, BoardRows), cell(X, BoardColumns)));
 }
 
 void Game::pic_Main_MouseDown(qint16 button, qint16 shift, float X, float Y)
@@ -93,9 +93,8 @@ void Game::WinningTurn()
     window_.Pause(2000);
 
     // Score is the one worked out at the end of the turn before; an equal score is no record.
-    auto &records = state_.Records;
-    if (records.RecordPoints.at(state_.CaveLevel) < state_.Score) {
-        records.RecordPoints.at(state_.CaveLevel) = state_.Score;
+    if (records_.RecordPoints(state_.CaveLevel) < state_.Score) {
+        records_.SetRecordPoints(state_.CaveLevel, state_.Score);
         // The level name as lbl_S(0) shows it, in the language on screen.
         window_.ShowNewRecordDialog(QCoreApplication::translate("Turn", "%1のハイスコアです").arg(window_.Status(0)),
                                     QString::number(state_.CaveLevel));

@@ -1,6 +1,6 @@
 #include "scores/form2.h"
 
-#include "scores/highscorefile.h"
+#include "scores/recordstore.h"
 #include "scores/japanesefont.h"
 
 #include <QGuiApplication>
@@ -11,7 +11,7 @@
 
 namespace dovik {
 
-Form2::Form2(RecordTable &records, QWidget *parent)
+Form2::Form2(RecordStore &records, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint),
       records_(records)
@@ -83,7 +83,7 @@ void Form2::Command1_Click()
     bool ok = false;
     const int level = tag_.toInt(&ok);
     if (ok && level >= 1 && level <= 3)
-        records_.RecordNames[level] = StorableName(Text1->text());
+        records_.SetRecordName(qint16(level), Text1->text());
     accept();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/gamestate.h"
-
 #include <QDialog>
 #include <QString>
 
@@ -11,14 +9,16 @@ class QPushButton;
 
 namespace dovik {
 
+class RecordStore;
+
 // The new-record dialog: asks for the name of the player who just set a level's
-// record and stores it in the record table. It ends only by OK: no close box and
+// record and stores it in the record store. It ends only by OK: no close box and
 // no Esc, so a new score is never saved under the previous holder's name.
 class Form2 : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form2(RecordTable &records, QWidget *parent = nullptr);
+    explicit Form2(RecordStore &records, QWidget *parent = nullptr);
 
     // The caller's level line, such as "Nomalのハイスコアです".
     void setLabel1Caption(const QString &caption);
@@ -39,7 +39,7 @@ private:
     // Label1 is the caller's and is already in the language on screen.
     void RetranslateUi();
 
-    RecordTable &records_;
+    RecordStore &records_;
     QString tag_;
     QLabel *Label1;
     QLabel *Label2;

@@ -1,6 +1,6 @@
 #include "scores/form3.h"
 
-#include "scores/highscorefile.h"
+#include "scores/recordstore.h"
 #include "scores/japanesefont.h"
 #include "scores/rundialog.h"
 
@@ -40,11 +40,10 @@ const struct {
 
 } // namespace
 
-Form3::Form3(RecordTable &records, const QString &recordFile, QWidget *parent)
+Form3::Form3(RecordStore &records, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      records_(records),
-      recordFile_(recordFile)
+      records_(records)
 {
     setFont(DefaultGothic());
     setFixedSize(297, 129);
@@ -113,8 +112,8 @@ void Form3::changeEvent(QEvent *event)
 void Form3::Form_Load()
 {
     for (int i = 0; i < 3; ++i) {
-        lbl_N[i]->setText(records_.RecordNames[i + 1]);
-        lbl_P[i]->setText(QString::number(records_.RecordPoints[i + 1]));
+        lbl_N[i]->setText(records_.RecordName(qint16(i + 1)));
+        lbl_P[i]->setText(QString::number(records_.RecordPoints(qint16(i + 1))));
     }
 }
 
@@ -125,7 +124,7 @@ void Form3::Command1_Click()
 
 void Form3::Command2_Click()
 {
-    if (const auto failure = ResetHighScores(records_, recordFile_)) {
+    if (const auto failure = records_.Reset()) {
         QMessageBox box(QMessageBox::Warning, tr("High Score"),
                         FailureMessage(tr("ハイスコアをリセットできませんでした。"), *failure),
                         QMessageBox::Ok, this);

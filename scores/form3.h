@@ -1,9 +1,6 @@
 #pragma once
 
-#include "game/gamestate.h"
-
 #include <QDialog>
-#include <QString>
 
 #include <array>
 
@@ -12,13 +9,15 @@ class QPushButton;
 
 namespace dovik {
 
+class RecordStore;
+
 // The record table dialog: the record of each level, OK, and RESET, which empties
 // the table and its file.
 class Form3 : public QDialog {
     Q_OBJECT
 
 public:
-    Form3(RecordTable &records, const QString &recordFile, QWidget *parent = nullptr);
+    explicit Form3(RecordStore &records, QWidget *parent = nullptr);
 
     void Command1_Click();
     void Command2_Click();
@@ -30,8 +29,7 @@ private:
     void Form_Load();
     void RetranslateUi();
 
-    RecordTable &records_;
-    QString recordFile_;
+    RecordStore &records_;
     std::array<QLabel *, 5> headings_{}; // Label4, Label5, Label1 .. Label3
     std::array<QLabel *, 3> lbl_N{};
     std::array<QLabel *, 3> lbl_P{};

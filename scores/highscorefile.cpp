@@ -7,9 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -165,34 +163,7 @@ bool IsEmptyRecord(const RecordTable &table, int level)
     return table.RecordPoints[level] == 0 && table.RecordNames[level] == QLatin1String(EmptyName);
 }
 
-bool IsWritableFolder(const QString &folder)
-{
-    // A real probe, not the permission bits: root passes those everywhere, and a
-    // read-only mount or a folder like /proc refuses new files all the same.
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("dovik-XXXXXX.probe")));
-    return probe.open();
-}
-
 } // namespace
-
-QString HighScoreFilePath(const QString &programFolder)
-{
-    const QString beside = QDir(programFolder).filePath(QString::fromLatin1(HighScoreFileName));
-    if (IsWritableFolder(programFolder))
-        return beside;
-    const QString user = UserHighScoreFilePath();
-    return user.isEmpty() ? beside : user; // the first load reports why
-}
-
-QString UserHighScoreFilePath()
-{
-    const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dataFolder.isEmpty())
-        return {};
-    // A folder that cannot be made shows up as a failure of the first load or save.
-    QDir().mkpath(dataFolder);
-    return QDir(dataFolder).filePath(QString::fromLatin1(HighScoreFileName));
-}
 
 QString StorableName(const QString &name)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/gamestate.h"
+#include "game/recordbook.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ namespace dovik {
 // format was made for.
 inline constexpr char HighScoreFileName[] = "dovik.dat";
 
-// Outcome of a file operation that can fail: empty reason on success.
+// What a file operation that failed reports; on success it returns none.
 struct FileFailure {
     QString path;
     QString reason; // the system's message
@@ -21,16 +21,6 @@ struct FileFailure {
 
 // The text a message box shows for a failure: what went wrong, the file, the reason.
 QString FailureMessage(const QString &what, const FileFailure &failure);
-
-// Where dovik.dat lives for a program run from its build folder: that folder when
-// it is writable, otherwise UserHighScoreFilePath(). Returns the full file path.
-// Call it once at start-up; the choice holds for the whole run.
-QString HighScoreFilePath(const QString &programFolder);
-
-// dovik.dat in the user's data folder, QStandardPaths::AppDataLocation
-// ($XDG_DATA_HOME/Dovik, created when missing): the file of an installed program.
-// Empty when the system names no such folder; loading an empty path fails.
-QString UserHighScoreFilePath();
 
 // The name as it is kept in the table and the file: CR, LF, U+2028, U+2029 and
 // NUL become a space, so a name can never shift the lines of the file, and a

@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/accessiblenames.h"
+#include "ui/boardgeometry.h"
 #include "ui/boardpicture.h"
 #include "ui/picturebox.h"
 
@@ -102,8 +103,7 @@ public:
     {
         if (!board_)
             return {};
-        const QRect area(panel_ % BoardColumns * PanelSize, panel_ / BoardColumns * PanelSize,
-                         PanelSize, PanelSize);
+        const QRect area = PanelSquare(panel_);
         return QRect(board_->mapToGlobal(area.topLeft()), area.size());
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
@@ -128,8 +128,8 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return panel_ % BoardColumns; }
-    int rowIndex() const override { return panel_ / BoardColumns; }
+    int columnIndex() const override { return PanelColumn(panel_); }
+    int rowIndex() const override { return PanelRow(panel_); }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface *table() const override { return parent(); }
@@ -173,15 +173,15 @@ public:
     {
         if (const auto *cell = const_cast<QAccessibleInterface *>(child)->tableCellInterface())
             if (child->parent() == this)
-                return cell->rowIndex() * BoardColumns + cell->columnIndex();
+                return PanelAt(cell->rowIndex(), cell->columnIndex());
         return -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint at = board()->mapFromGlobal(QPoint(x, y));
-        if (!board()->rect().contains(at) || at.x() >= BoardPicture::Width || at.y() >= BoardPicture::Height)
+        if (!board()->rect().contains(at) || !QRect(QPoint(0, 0), BoardPixels).contains(at))
             return nullptr;
-        return child(at.y() / PanelSize * BoardColumns + at.x() / PanelSize);
+        return child(PanelAtPixel(at));
     }
     QAccessibleInterface *focusChild() const override
     {
@@ -201,7 +201,7 @@ public:
     {
         if (row < 0 || row >= BoardRows || column < 0 || column >= BoardColumns)
             return nullptr;
-        return child(row * BoardColumns + column);
+        return child(PanelAt(row, column));
     }
     int columnCount() const override { return BoardColumns; }
     int rowCount() const override { return BoardRows; }

@@ -91,9 +91,8 @@ void BoardPicture::DrawTile(int panel, int tile)
 {
     if (panel < 0 || panel >= PanelCount || !tileSource_)
         return;
-    const int x = panel % BoardColumns * PanelSize;
-    const int y = panel / BoardColumns * PanelSize;
-    CopyTile(tileSource_(tile, DeviceSquare(x, y).size()), x, y);
+    const QPoint corner = PanelSquare(panel).topLeft();
+    CopyTile(tileSource_(tile, DeviceSquare(corner.x(), corner.y()).size()), corner.x(), corner.y());
     const bool changed = shown_[panel] != tile;
     shown_[panel] = qint8(tile);
     // The panel's cell is named after its tile.
@@ -138,8 +137,8 @@ void BoardPicture::paintEvent(QPaintEvent *)
         // Black outside, red inside, each a logical pixel wide (one device pixel
         // at least): the black reads on the grey and white of every tile, the
         // red on the dark grey edge of a turned one.
-        const QRect square = DeviceSquare(cursor_ % BoardColumns * PanelSize,
-                                          cursor_ / BoardColumns * PanelSize);
+        const QPoint corner = PanelSquare(cursor_).topLeft();
+        const QRect square = DeviceSquare(corner.x(), corner.y());
         const qreal ratio = image_.devicePixelRatio();
         const int line = std::max(1, int(ratio));
         QImage frame = image_.copy(square);
@@ -160,8 +159,7 @@ void BoardPicture::paintEvent(QPaintEvent *)
 
 QRect BoardPicture::PanelArea(int panel) const
 {
-    return QRect(panel % BoardColumns * PanelSize, panel / BoardColumns * PanelSize, PanelSize, PanelSize)
-        .adjusted(-1, -1, 1, 1);
+    return PanelSquare(panel).adjusted(-1, -1, 1, 1);
 }
 
 void BoardPicture::MoveCursor(int panel, bool shown)
@@ -197,8 +195,8 @@ void BoardPicture::focusInEvent(QFocusEvent *event)
 
 void BoardPicture::keyPressEvent(QKeyEvent *event)
 {
-    int column = cursor_ % BoardColumns;
-    int row = cursor_ / BoardColumns;
+    int column = PanelColumn(cursor_);
+    int row = PanelRow(cursor_);
     switch (event->key()) {
     case Qt::Key_Left:
         column = std::max(column - 1, 0);
@@ -226,17 +224,18 @@ void BoardPicture::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
         // The one turn path: a left press at the centre pixel of the panel.
         MoveCursor(cursor_, true);
-        emit mouseDown(1, ShiftCode(event->modifiers()), float(column * PanelSize + PanelSize / 2),
-                       float(row * PanelSize + PanelSize / 2));
+        const QPoint centre = PanelSquare(cursor_).center();
+        emit mouseDown(1, ShiftCode(event->modifiers()), float(centre.x()), float(centre.y()));
         return;
+    }
     default:
         QWidget::keyPressEvent(event);
         return;
     }
-    MoveCursor(row * BoardColumns + column, true);
+    MoveCursor(PanelAt(row, column), true);
 }
 
 void BoardPicture::mouseMoveEvent(QMouseEvent *)
@@ -269,9 +268,10 @@ void BoardPicture::mousePressEvent(QMouseEvent *event)
         return; // the strip of a pixel that only covers the image's last fraction
     const int column = CellAtDevicePixel(device.x(), BoardColumns);
     const int row = CellAtDevicePixel(device.y(), BoardRows);
-    MoveCursor(row * BoardColumns + column, false);
-    const float x = float(std::clamp(at.x(), double(column * PanelSize), double(column * PanelSize + PanelSize - 1)));
-    const float y = float(std::clamp(at.y(), double(row * PanelSize), double(row * PanelSize + PanelSize - 1)));
+    MoveCursor(PanelAt(row, column), false);
+    const QRect square = PanelSquare(PanelAt(row, column));
+    const float x = float(std::clamp(at.x(), double(square.left()), double(square.right())));
+    const float y = float(std::clamp(at.y(), double(square.top()), double(square.bottom())));
     emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), x, y);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamestate.h"
+#include "ui/boardgeometry.h"
 
 #include <QImage>
 #include <QWidget>
@@ -24,8 +25,8 @@ public:
     // The image has ratio device pixels per logical pixel, like the tiles copied into it.
     explicit BoardPicture(qreal ratio, QWidget *parent = nullptr);
 
-    static constexpr int Width = BoardColumns * PanelSize;
-    static constexpr int Height = BoardRows * PanelSize;
+    static constexpr int Width = BoardPixels.width();
+    static constexpr int Height = BoardPixels.height();
 
     // Gives the tile of an index drawn at a square's device size.
     using TileSource = std::function<const QImage &(int tile, QSize pixels)>;

@@ -1,7 +1,5 @@
 #include "ui/datafolders.h"
 
-#include "scores/highscorefile.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -25,13 +23,6 @@ QString SoundModuleFile(const QString &programFolder)
     if (RunsFromBuildFolder(programFolder))
         return QDir::cleanPath(folder.filePath(QStringLiteral(DOVIK_SOUND_MODULE_NAME)));
     return QDir::cleanPath(folder.filePath(QStringLiteral(DOVIK_MODULE_FROM_BIN "/" DOVIK_SOUND_MODULE_NAME)));
-}
-
-QString RecordFilePath(const QString &programFolder)
-{
-    if (RunsFromBuildFolder(programFolder))
-        return HighScoreFilePath(programFolder);
-    return UserHighScoreFilePath();
 }
 
 } // namespace dovik

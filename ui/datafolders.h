@@ -6,10 +6,9 @@ namespace dovik {
 
 // Where the program's files are. A program with a snd folder beside it runs from
 // its build folder: its cues are that folder's and its record file stays beside
-// it (HighScoreFilePath). Any other program is installed: its cues are in its
+// it (RecordStore::FilePath). Any other program is installed: its cues are in its
 // data folder, found by a fixed relative path from the program's own folder so
-// the install tree can move, and its record file is the user's
-// (UserHighScoreFilePath), so it never writes into its install prefix.
+// the install tree can move, and its record file is the user's.
 bool RunsFromBuildFolder(const QString &programFolder);
 
 // The folder that holds snd/.
@@ -18,8 +17,5 @@ QString CueFolder(const QString &programFolder);
 // The sound module (CuePlayer): beside the program in its build folder, else in
 // the install's library folder, by a fixed relative path like the data folder.
 QString SoundModuleFile(const QString &programFolder);
-
-// The full path of dovik.dat. Call it once at start-up: it may create the user's folder.
-QString RecordFilePath(const QString &programFolder);
 
 } // namespace dovik

@@ -2,17 +2,20 @@
 
 #include "scores/form2.h"
 #include "scores/form3.h"
-#include "scores/highscorefile.h"
 #include "scores/japanesefont.h"
 #include "scores/rundialog.h"
 #include "ui/accessibility.h"
 #include "ui/accessiblenames.h"
+#include "ui/afterexposed.h"
+#include "ui/boardgeometry.h"
 #include "ui/boardpicture.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
+#include "ui/layout.h"
 #include "ui/picturebox.h"
+#include "ui/ratiowatcher.h"
 #include "ui/soundsetting.h"
 #include "ui/version.h"
 
@@ -22,7 +25,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QEventLoop>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -30,40 +32,12 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
-
-#include <algorithm>
 
 namespace dovik {
 
 namespace {
 
-const QColor Grey(0xC0, 0xC0, 0xC0);
-
-struct Caption {
-    int valueBox; // the lbl_S it stands beside
-    const char *name;
-    QRect geometry;
-    Qt::Alignment alignment;
-    QColor colour;
-    const char *text; // translated when set
-};
-
-// The coloured captions beside the value boxes.
-const Caption Captions[] = {
-    {6, "Label4", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), QT_TRANSLATE_NOOP("dovik::Form1", "スコア")},
-    {0, "Label7", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), QT_TRANSLATE_NOOP("dovik::Form1", "洞窟のレベル")},
-    {3, "Label9", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), QT_TRANSLATE_NOOP("dovik::Form1", "体力")},
-    {1, "Label3", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), QT_TRANSLATE_NOOP("dovik::Form1", "めくったパネル")},
-    {4, "Label11", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), QT_TRANSLATE_NOOP("dovik::Form1", "攻撃Lev")},
-    {2, "Label5", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), QT_TRANSLATE_NOOP("dovik::Form1", "見つけた金貨")},
-    {5, "Label13", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), QT_TRANSLATE_NOOP("dovik::Form1", "防御Lev")},
-};
-
-// Top-left corners of the value boxes lbl_S(0..6).
-const QPoint ValueBoxCorners[7] = {{416, 32}, {416, 48}, {416, 64}, {552, 32},
-                                   {552, 48}, {552, 64}, {416, 8}};
-const QSize ValueBoxSize(65, 17);
+using namespace layout;
 
 // One colour for every colour group, so a label looks the same while the
 // window is disabled for a turn.
@@ -112,7 +86,10 @@ PictureBox *MakePictureBox(QWidget *parent, const QString &name, const QRect &ge
 } // namespace
 
 Form1::Form1()
-    : Form1(nullptr, RecordFilePath(QCoreApplication::applicationDirPath()), 1.0)
+    : Form1(nullptr,
+            RecordStore::FilePath(QCoreApplication::applicationDirPath(),
+                                  !RunsFromBuildFolder(QCoreApplication::applicationDirPath())),
+            1.0)
 {
 }
 
@@ -123,10 +100,10 @@ Form1::Form1(RandomSource &random, const QString &recordFile, double pauseScale)
 
 Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
     : random_(random),
-      recordFile_(recordFile),
-      pauseScale_(pauseScale),
+      records_(recordFile),
       pictures_(devicePixelRatioF()),
-      cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{})
+      cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{}),
+      pause_(pauseScale)
 {
     setWindowTitle(QStringLiteral("Dovik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -135,9 +112,6 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
     setFont(DefaultGothic());
 
     cues_.SetSoundOn(LoadSoundOn());
-    Timer1.setSingleShot(true);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     BuildControls();
     BuildMenus();
@@ -145,6 +119,8 @@ Form1::Form1(RandomSource *random, const QString &recordFile, double pauseScale)
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    new RatioWatcher(
+        this, [this] { return pictures_.ratio(); }, [this](qreal ratio) { RenderForRatio(ratio); });
 
     // The first view plays nothing: the audio output and the cues load once it
     // is up, or on demand by a cue asked for earlier, or when sound is turned on.
@@ -164,7 +140,7 @@ void Form1::BuildControls()
     InstallAccessibleInterfaces();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("Form1"));
-    client_->setFixedSize(617, 376);
+    client_->setFixedSize(ClientSize);
     QPalette grey;
     grey.setColor(QPalette::Window, Grey);
     client_->setPalette(grey);
@@ -177,13 +153,13 @@ void Form1::BuildControls()
     pic_Main->setTileSource([this](int tile, QSize pixels) -> const QImage & {
         return pictures_.Tile(tile, pixels);
     });
-    pic_Main->move(0, 0);
+    pic_Main->move(BoardCorner);
     connect(pic_Main, &BoardPicture::mouseDown, this, &Form1::pic_Main_MouseDown);
 
     for (int c = 0; c < 7; ++c) {
         const Caption &caption = Captions[c];
         QLabel *label = MakeLabel(client_, QLatin1String(caption.name), caption.geometry);
-        label->setFont(JapaneseGothic(16, true));
+        label->setFont(JapaneseGothic(CaptionPixels, true));
         label->setPalette(LabelPalette(caption.colour, Grey));
         label->setAlignment(caption.alignment | Qt::AlignVCenter);
         label->setText(tr(caption.text));
@@ -191,8 +167,8 @@ void Form1::BuildControls()
     }
     for (int i = 0; i < 7; ++i) {
         lbl_S[i] = MakeSunkenBox(client_, QStringLiteral("lbl_S(%1)").arg(i),
-                                 QRect(ValueBoxCorners[i], ValueBoxSize), Qt::white, Qt::black);
-        lbl_S[i]->setFont(JapaneseGothic(13, true));
+                                 QRect(ValueBoxCorners[i], ValueBoxSize), ValueBoxText, ValueBoxGround);
+        lbl_S[i]->setFont(JapaneseGothic(ValueBoxPixels, true));
         lbl_S[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lbl_S[i]->setIndent(0);
         // Before its first text, which a screen reader may already be reading.
@@ -204,24 +180,23 @@ void Form1::BuildControls()
         lbl_S[i]->setText(i == 0 ? LevelName(2) : QStringLiteral("0"));
     }
 
-    MakeSunkenBox(client_, QStringLiteral("Label2"), QRect(304, 88, 313, 65), Qt::black, Qt::white);
+    MakeSunkenBox(client_, QStringLiteral("Label2"), MessageFrame, MessageText, MessageGround);
     for (int i = 0; i < 3; ++i) {
-        lbl_Msg[i] = MakeLabel(client_, QStringLiteral("lbl_Msg(%1)").arg(i),
-                               QRect(305, 96 + 16 * i, 310, 17));
-        lbl_Msg[i]->setPalette(LabelPalette(Qt::black, Qt::white));
+        lbl_Msg[i] = MakeLabel(client_, QStringLiteral("lbl_Msg(%1)").arg(i), MessageLine(i));
+        lbl_Msg[i]->setPalette(LabelPalette(MessageText, MessageGround));
         lbl_Msg[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    MakeSunkenBox(client_, QStringLiteral("Label1"), QRect(304, 156, 313, 219), Qt::white, Qt::black);
+    MakeSunkenBox(client_, QStringLiteral("Label1"), Stage, StageText, StageGround);
     pic_Mons[3] = MakePictureBox(client_, QStringLiteral("pic_Mons3(0)"),
-                                 QRect(QPoint(312, 160), Pictures::MonsterSize(3)));
-    pic_Pimo = MakePictureBox(client_, QStringLiteral("pic_Pimo(0)"), QRect(480, 168, 130, 200));
+                                 QRect(MonsterCorners[3], Pictures::MonsterSize(3)));
+    pic_Pimo = MakePictureBox(client_, QStringLiteral("pic_Pimo(0)"), PortraitArea);
     pic_Mons[2] = MakePictureBox(client_, QStringLiteral("pic_Mons2(0)"),
-                                 QRect(QPoint(312, 182), Pictures::MonsterSize(2)));
+                                 QRect(MonsterCorners[2], Pictures::MonsterSize(2)));
     pic_Mons[1] = MakePictureBox(client_, QStringLiteral("pic_Mons1(0)"),
-                                 QRect(QPoint(376, 288), Pictures::MonsterSize(1)));
+                                 QRect(MonsterCorners[1], Pictures::MonsterSize(1)));
     // The chest is rendered when it is first shown.
-    pic_T = MakePictureBox(client_, QStringLiteral("pic_T"), QRect(376, 296, 100, 70));
+    pic_T = MakePictureBox(client_, QStringLiteral("pic_T"), TreasureArea);
 }
 
 void Form1::BuildMenus()
@@ -311,13 +286,11 @@ void Form1::Form_Load()
         clockRandom_ = std::make_unique<ClockRandomSource>();
         random_ = clockRandom_.get();
     }
-    game_ = std::make_unique<Game>(state_, *this, *random_);
+    game_ = std::make_unique<Game>(state_, *this, *random_, records_);
     state_.CaveLevel = 2;
-    RemoveStraySaveFiles(recordFile_);
     // A record file that cannot be read or made leaves the empty records and the
     // game starts all the same.
-    loadFailure_ = LoadHighScores(state_.Records, recordFile_);
-    recordsFromFile_ = !loadFailure_;
+    loadFailure_ = records_.Load();
     game_->mnew_Click();
 }
 
@@ -330,23 +303,13 @@ void Form1::closeEvent(QCloseEvent *event)
 void Form1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (loadFailure_ && windowHandle())
-        windowHandle()->installEventFilter(this);
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    // The load failure waits until the window is on the screen, so the box comes
-    // up over it and not before it.
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()
-        && loadFailure_) {
-        windowHandle()->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this, failure = *loadFailure_] {
+    // The load failure waits until the window is on the screen.
+    if (loadFailure_ && windowHandle()) {
+        AfterExposed::Run(windowHandle(), this, [this, failure = *loadFailure_] {
             ShowFileFailure(tr("ハイスコアを読み込めませんでした。"), failure);
         });
         loadFailure_.reset();
     }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form1::Form_Unload()
@@ -357,10 +320,8 @@ void Form1::Form_Unload()
     // them returns now, and from here on pauses, dialogs, saves and sounds do
     // nothing, so the turn runs through at once and the program can end.
     closing_ = true;
-    Timer1.stop();
+    pause_.Timer1_Timer();
     cues_.StopAll();
-    if (pauseLoop_)
-        pauseLoop_->quit();
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *window : windows) {
         auto *dialog = qobject_cast<QDialog *>(window);
@@ -386,7 +347,7 @@ void Form1::mlevel_Click(qint16 index)
 
 void Form1::mhs_Click()
 {
-    Form3 dialog(state_.Records, recordFile_, this);
+    Form3 dialog(records_, this);
     ShowDialog(dialog);
 }
 
@@ -429,21 +390,13 @@ void Form1::pic_Main_MouseDown(qint16 button, qint16 shift, float x, float y)
 
 void Form1::Timer1_Timer()
 {
-    Timer1.stop();
-    if (pauseLoop_)
-        pauseLoop_->quit();
+    pause_.Timer1_Timer();
 }
 
 void Form1::Pause(qint16 ms)
 {
-    if (closing_)
-        return;
-    Timer1.start(std::max(0, qRound(ms * pauseScale_)));
-    // Blocks without polling until Timer1's tick, dispatching every event meanwhile.
-    QEventLoop loop;
-    pauseLoop_ = &loop;
-    loop.exec();
-    pauseLoop_ = nullptr;
+    if (!closing_)
+        pause_.Wait(ms);
 }
 
 void Form1::PlayCue(const QString &cue)
@@ -454,13 +407,11 @@ void Form1::PlayCue(const QString &cue)
 
 void Form1::DrawPanel(qint16 index, qint16 kind)
 {
-    const int x = (index % BoardColumns) * PanelSize;
-    const int y = (index / BoardColumns) * PanelSize;
     const int tile = kind > 30 ? 3 : kind;
     if (tile < 0 || tile > 6)
         return; // no tile for this kind
     pic_Main->DrawTile(index, tile);
-    pic_Main->Refresh(QRect(x, y, PanelSize, PanelSize));
+    pic_Main->Refresh(PanelSquare(index));
 }
 
 void Form1::DrawCoveredCave()
@@ -477,14 +428,6 @@ void Form1::ShowFace(qint16 portrait)
         pic_Pimo->setPixmap(pictures_.Portrait(portrait));
         pic_Pimo->setAccessibleName(PortraitName(portrait));
     }
-}
-
-bool Form1::event(QEvent *event)
-{
-    const bool result = QMainWindow::event(event);
-    if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != pictures_.ratio())
-        RenderForRatio(devicePixelRatioF());
-    return result;
 }
 
 void Form1::RenderForRatio(qreal ratio)
@@ -594,7 +537,7 @@ void Form1::ShowNewRecordDialog(const QString &label1Caption, const QString &tag
 {
     if (closing_)
         return;
-    Form2 dialog(state_.Records, this);
+    Form2 dialog(records_, this);
     dialog.setLabel1Caption(label1Caption);
     dialog.setTag(tag);
     ShowDialog(dialog);
@@ -604,13 +547,8 @@ void Form1::SaveHighScores()
 {
     if (closing_)
         return;
-    const std::optional<FileFailure> failure =
-        recordsFromFile_ ? dovik::SaveHighScores(state_.Records, recordFile_)
-                         : SaveHighScoresOverUnreadFile(state_.Records, recordFile_);
-    if (failure)
+    if (const std::optional<FileFailure> failure = records_.Save())
         ShowFileFailure(tr("ハイスコアを保存できませんでした。"), *failure);
-    else
-        recordsFromFile_ = true;
 }
 
 void Form1::ShowFileFailure(const QString &what, const FileFailure &failure)

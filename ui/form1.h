@@ -4,19 +4,18 @@
 #include "game/gamestate.h"
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
-#include "scores/highscorefile.h"
-#include "ui/pictures.h"
+#include "scores/recordstore.h"
+#include "ui/blockingpause.h"
 #include "ui/cueplayer.h"
+#include "ui/pictures.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 
 #include <array>
 #include <memory>
 
 class QAction;
-class QEventLoop;
 class QLabel;
 class QMenu;
 
@@ -29,8 +28,8 @@ class HowToPlay;
 class PictureBox;
 
 // The main window: the board, the status figures, the message log and the stage,
-// the menu bar, the pause and the sound cues. The game's rules reach it only
-// through GameWindow.
+// and the menu bar; it pauses through BlockingPause and plays through CuePlayer.
+// The game's rules reach it only through GameWindow.
 class Form1 : public QMainWindow, public GameWindow {
     Q_OBJECT
 
@@ -46,7 +45,8 @@ public:
     Game &game() { return *game_; }
     GameState &state() { return state_; }
     BoardPicture *board() const { return pic_Main; }
-    QString recordFile() const { return recordFile_; }
+    RecordStore &records() { return records_; }
+    QString recordFile() const { return records_.path(); }
     const CuePlayer &cuePlayer() const { return cues_; }
     bool isClosing() const { return closing_; }
 
@@ -89,11 +89,9 @@ signals:
     void programEnding();
 
 protected:
-    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form1(RandomSource *random, const QString &recordFile, double pauseScale);
@@ -114,17 +112,12 @@ private:
     RandomSource *random_;
     std::unique_ptr<RandomSource> clockRandom_;
     std::unique_ptr<Game> game_;
-    QString recordFile_;
-    // False while the table holds the empty records of a failed load rather than
-    // the file's: a save then never replaces a file it has not read.
-    bool recordsFromFile_ = false;
+    RecordStore records_;
     std::optional<FileFailure> loadFailure_; // shown once the window is up
-    double pauseScale_;
 
     Pictures pictures_;
     CuePlayer cues_;
-    QTimer Timer1;
-    QEventLoop *pauseLoop_ = nullptr;
+    BlockingPause pause_;
     bool closing_ = false;
 
     QWidget *client_ = nullptr;

@@ -1,4 +1,5 @@
 #include "scores/japanesefont.h"
+#include "scores/recordstore.h"
 #include "ui/boardpicture.h"
 #include "ui/closeonsignal.h"
 #include "ui/cueplayer.h"
@@ -56,7 +57,8 @@ int CheckData()
         out << "sound module: " << module.fileName() << '\n';
     else
         out << "missing sound module: " << module.errorString() << '\n';
-    out << "record file: " << dovik::RecordFilePath(programFolder) << '\n';
+    out << "record file: "
+        << dovik::RecordStore::FilePath(programFolder, !dovik::RunsFromBuildFolder(programFolder)) << '\n';
     out << "runs from: " << (dovik::RunsFromBuildFolder(programFolder) ? "build folder" : "install")
         << '\n';
     return found == dovik::CuePlayer::CueTexts().size() && moduleLoads ? 0 : 1;

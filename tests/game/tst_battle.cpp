@@ -1,5 +1,6 @@
 #include "game/game.h"
-#include "recordingwindow.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QTest>
@@ -16,7 +17,8 @@ struct BattleFixture {
     GameState state;
     RecordingWindow window;
     ScriptedRandom random;
-    Game game{state, window, random};
+    RecordStore records{QString()};
+    Game game{state, window, random, records};
 
     BattleFixture(int stamina, int attack, int defense)
     {

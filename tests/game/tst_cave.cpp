@@ -1,8 +1,9 @@
 #include "game/game.h"
 #include "game/leveltable.h"
-#include "recordingwindow.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
-#include "seededrandom.h"
+#include "tests/common/seededrandom.h"
 
 #include <QTest>
 
@@ -60,7 +61,8 @@ void TestCave::levelCountsOverManySeeds()
         state.PanelTurned[PanelCount] = 88;
         RecordingWindow window;
         SeededRandom random(seed);
-        Game game(state, window, random);
+        RecordStore records{QString()};
+        Game game(state, window, random, records);
 
         game.GenerateCave(c.coins, c.monsters1, c.monsters2, c.monsters3, c.items, c.events);
 
@@ -119,7 +121,8 @@ void TestCave::everyDrawConsumesOneValue()
     GameState state;
     RecordingWindow window;
     ScriptedRandom random(script);
-    Game game(state, window, random);
+    RecordStore records{QString()};
+    Game game(state, window, random, records);
     QList<qint16> n;
     for (int count : counts)
         n << qint16(count);

@@ -1,7 +1,9 @@
 #include "game/game.h"
 #include "game/leveltable.h"
-#include "recordingwindow.h"
-#include "seededrandom.h"
+#include "scores/recordstore.h"
+#include "tests/common/kindcounts.h"
+#include "tests/common/recordingwindow.h"
+#include "tests/common/seededrandom.h"
 
 #include <QTest>
 
@@ -39,8 +41,9 @@ void TestGame::seededGamesKeepTheirInvariants()
     state.CaveLevel = qint16(level);
     RecordingWindow window;
     window.recording = false;
-    window.onNewRecord = [&state](const QString &, const QString &tag) {
-        state.Records.RecordNames[tag.toInt()] = "ピモ";
+    RecordStore records{QString()};
+    window.onNewRecord = [&records](const QString &, const QString &tag) {
+        records.SetRecordName(qint16(tag.toInt()), "ピモ");
     };
     const LevelCounts &counts = CountsForLevel(state.CaveLevel);
     int wins = 0;
@@ -50,17 +53,17 @@ void TestGame::seededGamesKeepTheirInvariants()
         const unsigned seed = unsigned(level * 100000 + g);
         SeededRandom random(seed);
         std::mt19937 clicks(seed);
-        Game game(state, window, random);
+        Game game(state, window, random, records);
         game.mnew_Click();
 
         const auto cave = state.PanelKind;
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelCoin), qsizetype(counts.coins));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelMonster1), qsizetype(counts.monsters1));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelMonster2), qsizetype(counts.monsters2));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelMonster3), qsizetype(counts.monsters3));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelItem), qsizetype(counts.items));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelEvent), qsizetype(counts.events));
-        QCOMPARE(std::count(cave.begin(), cave.end() - 1, PanelTreasure), qsizetype(1));
+        QCOMPARE(CountKind(state, PanelCoin), int(counts.coins));
+        QCOMPARE(CountKind(state, PanelMonster1), int(counts.monsters1));
+        QCOMPARE(CountKind(state, PanelMonster2), int(counts.monsters2));
+        QCOMPARE(CountKind(state, PanelMonster3), int(counts.monsters3));
+        QCOMPARE(CountKind(state, PanelItem), int(counts.items));
+        QCOMPARE(CountKind(state, PanelEvent), int(counts.events));
+        QCOMPARE(CountKind(state, PanelTreasure), 1);
         QCOMPARE(cave[state.TreasurePanel], PanelTreasure);
 
         bool over = false;
@@ -105,7 +108,7 @@ void TestGame::seededGamesKeepTheirInvariants()
             QCOMPARE(window.treasureVisible, won);
             if (won) {
                 ++wins;
-                QVERIFY(state.Records.RecordPoints[level] >= state.Score);
+                QVERIFY(records.RecordPoints(qint16(level)) >= state.Score);
             } else if (lost) {
                 ++losses;
                 QCOMPARE(window.lines[2], QString("トレジャーハントは失敗した"));

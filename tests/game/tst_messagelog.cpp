@@ -1,5 +1,6 @@
 #include "game/game.h"
-#include "recordingwindow.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QTest>
@@ -34,7 +35,8 @@ void TestMessageLog::pushScrollsTheLogAndRewritesEveryLine()
     RecordingWindow window;
     window.logUpperLines = true;
     ScriptedRandom random;
-    Game game(state, window, random);
+    RecordStore records{QString()};
+    Game game(state, window, random, records);
 
     for (const QString &text : pushed)
         game.PushMessage(text);

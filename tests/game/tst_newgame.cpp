@@ -1,20 +1,13 @@
 #include "game/game.h"
-#include "recordingwindow.h"
+#include "scores/recordstore.h"
+#include "tests/common/kindcounts.h"
+#include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
-#include "seededrandom.h"
+#include "tests/common/seededrandom.h"
 
 #include <QTest>
 
 using namespace dovik;
-
-namespace {
-
-int CountKind(const GameState &state, qint16 kind)
-{
-    return int(std::count(state.PanelKind.begin(), state.PanelKind.begin() + PanelCount, kind));
-}
-
-} // namespace
 
 class TestNewGame : public QObject {
     Q_OBJECT
@@ -33,7 +26,8 @@ void TestNewGame::startsAGameInOrder()
     state.CaveLevel = 2;
     RecordingWindow window;
     SeededRandom random(7);
-    Game game(state, window, random);
+    RecordStore records{QString()};
+    Game game(state, window, random, records);
 
     game.mnew_Click();
 
@@ -63,8 +57,6 @@ void TestNewGame::resetsAFinishedGame()
     state.DefenseLevel = 2;
     state.MonstersBeaten = 6;
     state.SensorRange = 1;
-    state.Records.RecordNames = {"", "Ann", "Bob", "Cy"};
-    state.Records.RecordPoints = {0, 900, 800, 700};
     state.MessageLines = {"", "x", "y", "z"};
     state.PanelTurned.fill(1);
     state.PanelTurned[PanelCount] = 0;
@@ -72,7 +64,13 @@ void TestNewGame::resetsAFinishedGame()
     window.boardEnabled = false;
     window.treasureVisible = true;
     SeededRandom random(11);
-    Game game(state, window, random);
+    RecordStore records{QString()};
+    const QStringList names{"Ann", "Bob", "Cy"};
+    for (qint16 level = 1; level <= 3; ++level) {
+        records.SetRecordName(level, names[level - 1]);
+        records.SetRecordPoints(level, qint16(1000 - 100 * level));
+    }
+    Game game(state, window, random, records);
 
     game.mnew_Click();
 
@@ -86,8 +84,8 @@ void TestNewGame::resetsAFinishedGame()
     QCOMPARE(state.MonstersBeaten, qint16(0));
     QCOMPARE(state.SensorRange, qint16(2));
     QCOMPARE(state.CaveLevel, qint16(1));
-    QCOMPARE(state.Records.RecordNames, (std::array<QString, 4>{"", "Ann", "Bob", "Cy"}));
-    QCOMPARE(state.Records.RecordPoints, (std::array<qint16, 4>{0, 900, 800, 700}));
+    QCOMPARE(records.table().RecordNames, (std::array<QString, 4>{"", "Ann", "Bob", "Cy"}));
+    QCOMPARE(records.table().RecordPoints, (std::array<qint16, 4>{0, 900, 800, 700}));
     QCOMPARE(state.MessageLines, (std::array<QString, 4>{"", "ピモ「どこから探そうかな？」", "", ""}));
     QVERIFY(window.boardEnabled);
     QVERIFY(!window.treasureVisible);
@@ -124,7 +122,8 @@ void TestNewGame::levelItemStartsThatLevel()
     state.CaveLevel = qint16(level == 1 ? 3 : 1);
     RecordingWindow window;
     SeededRandom random{quint32(level)};
-    Game game(state, window, random);
+    RecordStore records{QString()};
+    Game game(state, window, random, records);
     game.mnew_Click();
     state.PanelTurned[state.TreasurePanel == 0 ? 1 : 0] = 1;
     window.calls.clear();

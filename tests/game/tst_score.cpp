@@ -1,5 +1,6 @@
 #include "game/game.h"
-#include "recordingwindow.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QTest>
@@ -60,7 +61,8 @@ void TestScore::worksOutTheScore()
     state.Score = 1234;
     RecordingWindow window;
     ScriptedRandom random;
-    Game game(state, window, random);
+    RecordStore records{QString()};
+    Game game(state, window, random, records);
 
     game.UpdateScore();
 

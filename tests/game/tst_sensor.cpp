@@ -1,5 +1,6 @@
 #include "game/game.h"
-#include "recordingwindow.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QTest>
@@ -20,7 +21,8 @@ struct SensorFixture {
     GameState state;
     RecordingWindow window;
     ScriptedRandom random; // nothing scripted: the sensor must not draw
-    Game game{state, window, random};
+    RecordStore records{QString()};
+    Game game{state, window, random, records};
 
     SensorFixture(int treasure, int range)
     {

@@ -1,7 +1,8 @@
 #include "game/game.h"
-#include "recordingwindow.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
-#include "seededrandom.h"
+#include "tests/common/seededrandom.h"
 
 #include <QTest>
 
@@ -21,7 +22,8 @@ struct TurnFixture {
     GameState state;
     RecordingWindow window;
     ScriptedRandom random;
-    Game game{state, window, random};
+    RecordStore records{QString()};
+    Game game{state, window, random, records};
 
     TurnFixture()
     {
@@ -30,7 +32,8 @@ struct TurnFixture {
         state.AttackLevel = 1;
         state.DefenseLevel = 1;
         state.SensorRange = 2;
-        state.Records.RecordPoints = {0, 0, 0, 0};
+        for (qint16 level = 1; level <= 3; ++level)
+            records.SetRecordPoints(level, 0);
         for (int i = 0; i < PanelCount; ++i)
             state.PanelKind[i] = PanelEmpty;
         state.PanelKind[5] = PanelCoin;
@@ -480,13 +483,13 @@ void TestTurn::win()
     f.state.CaveLevel = qint16(level);
     f.window.labels[0] = levelName;
     f.state.Score = qint16(score);
-    f.state.Records.RecordPoints[level] = qint16(record);
-    f.state.Records.RecordNames[level] = "Old";
+    f.records.SetRecordPoints(qint16(level), qint16(record));
+    f.records.SetRecordName(qint16(level), "Old");
     f.moveTreasure(Clicked);
     int pointsAtPrompt = 0;
     f.window.onNewRecord = [&](const QString &, const QString &tag) {
-        pointsAtPrompt = f.state.Records.RecordPoints[tag.toInt()];
-        f.state.Records.RecordNames[tag.toInt()] = "ピモ";
+        pointsAtPrompt = f.records.RecordPoints(qint16(tag.toInt()));
+        f.records.SetRecordName(qint16(tag.toInt()), "ピモ");
     };
 
     f.click(Clicked);
@@ -497,8 +500,8 @@ void TestTurn::win()
                                  + prompt + QStringList{"window:on", "board:off"};
     QCOMPARE(f.window.calls, expected);
     const bool newRecord = !prompt.isEmpty();
-    QCOMPARE(int(f.state.Records.RecordPoints[level]), newRecord ? score : record);
-    QCOMPARE(f.state.Records.RecordNames[level], newRecord ? QString("ピモ") : QString("Old"));
+    QCOMPARE(int(f.records.table().RecordPoints[level]), newRecord ? score : record);
+    QCOMPARE(f.records.table().RecordNames[level], newRecord ? QString("ピモ") : QString("Old"));
     if (newRecord)
         QCOMPARE(pointsAtPrompt, score);
     QCOMPARE(int(f.state.Score), score);
@@ -512,10 +515,11 @@ void TestTurn::firstTurnWinComparesAFreshScore()
     GameState state;
     state.CaveLevel = 2;
     state.Score = 5190;
-    state.Records.RecordPoints = {0, 0, 100, 0};
+    RecordStore records{QString()};
+    records.SetRecordPoints(2, 100);
     RecordingWindow window;
     SeededRandom random(3);
-    Game game(state, window, random);
+    Game game(state, window, random, records);
     game.mnew_Click();
     window.calls.clear();
 
@@ -523,7 +527,7 @@ void TestTurn::firstTurnWinComparesAFreshScore()
     game.pic_Main_MouseDown(1, 0, float(t % 20 * 15), float(t / 20 * 15));
 
     QCOMPARE(window.only({"record:", "save"}), QStringList{});
-    QCOMPARE(state.Records.RecordPoints[2], qint16(100));
+    QCOMPARE(records.table().RecordPoints[2], qint16(100));
     QCOMPARE(window.calls.last(), QString("board:off"));
 }
 

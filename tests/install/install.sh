@@ -4,29 +4,18 @@
 # validators; the installed program runs from a read-only copy of its prefix,
 # finds its cues, keeps its records under XDG_DATA_HOME and writes nothing
 # under the prefix, and does the same once the prefix has moved elsewhere.
-# Usage: install.sh BUILD_DIR EXPECTED_FILES
+# Usage: install.sh BUILD_DIR EXPECTED_FILES VERSION
 set -u
 
 build=$1
 expected=$2
-work=$(mktemp -d)
+version=$3
 here=$(dirname "$0")
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$here/../common/testlib.sh"
 source "$here/runinstalled.sh"
-cleanup() {
-    stop_all
-    chmod -R u+w "$work" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+testlib_begin
 
-for tool in desktop-file-validate appstreamcli man; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+require desktop-file-validate appstreamcli man
 
 prefix=/opt/dovik
 DESTDIR=$work/stage cmake --install "$build" --prefix "$prefix" >"$work/install.log" ||
@@ -47,8 +36,11 @@ echo "appstreamcli: $(grep -i 'validation' "$work/as.txt")"
 for page in man/man6 man/ja/man6; do
     man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/share/$page/dovik.6" 2>&1 >/dev/null)
     [[ -z $man_warnings ]] || fail "man -l $page/dovik.6 warns: $man_warnings"
+    header=$(grep -m1 '^\.TH' "$root/share/$page/dovik.6")
+    grep -qF "\"Dovik $version\"" <<<"$header" ||
+        fail "$page/dovik.6's header is not of version $version: $header"
 done
-echo "man -l: no warnings, English and Japanese"
+echo "man -l: no warnings, English and Japanese; version $version"
 
 # Each icon PNG has the size its folder names.
 for png in "$root"/share/icons/hicolor/*/apps/org.dovik.Dovik.png; do
@@ -59,7 +51,7 @@ done
 echo "icon PNGs match their folders"
 
 # --help and --version print and end with 0; a wrong option fails without a window.
-"$root/bin/dovik" --version | grep -qx 'dovik 1.1.0' || fail "--version"
+"$root/bin/dovik" --version | grep -qxF "dovik $version" || fail "--version"
 "$root/bin/dovik" --help >"$work/help.txt" || fail "--help ended with an error"
 grep -qx 'Usage: dovik \[options\]' "$work/help.txt" && grep -q -- '--check-data' "$work/help.txt" ||
     fail "--help printed: $(cat "$work/help.txt")"

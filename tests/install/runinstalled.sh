@@ -1,25 +1,17 @@
 # Shared by the install and package tests (sourced, not run): starts an
 # installed program under Xvfb from a read-only tree and checks what it finds
 # and where it writes.
-# Needs: $work (a scratch folder), fail().
+# Needs: tests/common/testlib.sh, sourced and begun (testlib_begin).
 
-source "$(dirname "${BASH_SOURCE[0]}")/../common/xvfb.sh"
-
-xvfb=
 game=
 
-stop_all() {
-    [[ -n $game ]] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+on_exit() {
+    stop_process "$game"
     game=
-    xvfb=
 }
 
 start_installed_xvfb() {
-    command -v Xvfb >/dev/null || fail "Xvfb is not installed"
-    for tool in xdotool xprop; do
-        command -v "$tool" >/dev/null || fail "$tool is not installed"
-    done
+    require Xvfb xdotool xprop
     start_xvfb "$work" || fail "Xvfb did not start"
 }
 

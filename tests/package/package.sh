@@ -3,38 +3,28 @@
 # holds exactly the expected files and depends on the font; lintian reports no
 # error and no warning on the .deb and the .changes; unpacked with dpkg-deb -x
 # into a temporary root, its program runs from there as the install test's does.
-# Usage: package.sh SOURCE_DIR EXPECTED_FILES
+# Usage: package.sh SOURCE_DIR EXPECTED_FILES VERSION
 set -u
 
 src=$1
 expected=$2
-work=$(mktemp -d)
+version=$3
 here=$(dirname "$0")
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$here/../common/testlib.sh"
 source "$here/../install/runinstalled.sh"
-cleanup() {
-    stop_all
-    chmod -R u+w "$work" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+testlib_begin
 
-for tool in dpkg-buildpackage dpkg-deb lintian; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
+require dpkg-buildpackage dpkg-deb lintian
 
 start=$(date +%s)
 "$src/tools/makedeb.sh" "$src" "$work/out" >"$work/makedeb.log" 2>&1 ||
     { cat "$work/makedeb.log"; fail "the package did not build"; }
 echo "package built in $(($(date +%s) - start)) s"
 arch=$(dpkg-architecture -qDEB_HOST_ARCH)
-deb=$work/out/dovik_1.1.0-1_$arch.deb
-changes=$work/out/dovik_1.1.0-1_$arch.changes
-[[ -f $deb && -f $changes ]] || { ls "$work/out"; fail "no dovik_1.1.0-1_$arch.deb and .changes"; }
+# The Debian revision is the packaging's own; the upstream version is the build's.
+deb=$(compgen -G "$work/out/dovik_$version-*_$arch.deb")
+changes=$(compgen -G "$work/out/dovik_$version-*_$arch.changes")
+[[ -f $deb && -f $changes ]] || { ls "$work/out"; fail "no dovik_$version-*_$arch.deb and .changes"; }
 
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$work/files"
 # The sound module's folder has this machine's multiarch triplet in it.

@@ -1,4 +1,5 @@
 #include "scores/highscorefile.h"
+#include "scores/recordstore.h"
 #include "tests/common/testfiles.h"
 
 #include <QDir>
@@ -722,7 +723,7 @@ void tst_HighScoreFile::filePath()
     QVERIFY(dataFolder.startsWith(home_.path() + '/'));
     QVERIFY(QDir(dataFolder).removeRecursively());
 
-    const QString path = HighScoreFilePath(folder);
+    const QString path = RecordStore::FilePath(folder, false);
 
     if (besideProgram) {
         QCOMPARE(path, folder + "/dovik.dat");

@@ -13,22 +13,13 @@ case $locale in
     ja*|C|C.*|POSIX) language=ja ;;
     *) language=en ;;
 esac
-source "$(dirname "$0")/../common/xvfb.sh"
+source "$(dirname "$0")/../common/testlib.sh"
 
-for tool in Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || [[ -x $tool ]] || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-/usr/bin/python3 -c 'import pyatspi' || { echo "FAIL: python3-pyatspi is not installed"; exit 1; }
+require Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
+/usr/bin/python3 -c 'import pyatspi' || fail "python3-pyatspi is not installed"
+testlib_begin
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_xvfb "$work" || { echo "FAIL: Xvfb gave no display"; exit 1; }
+start_xvfb "$work" || fail "Xvfb gave no display"
 
 mkdir -p "$work/game" "$work/home"
 chmod 700 "$work/home"

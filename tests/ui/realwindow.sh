@@ -11,32 +11,20 @@ set -u
 
 dovik=$1
 sendclose=$2
-source "$(dirname "$0")/../common/xvfb.sh"
+source "$(dirname "$0")/../common/testlib.sh"
 
 if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed"
     exit 77
 fi
-for tool in xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb=
+require xdotool import convert
+testlib_begin
 game=
 
-cleanup() {
-    [[ -n $game ]] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
-    [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*"
+on_exit() { stop_process "$game"; }
+on_fail() {
     [[ -f $work/shot.png ]] && cp "$work/shot.png" "$PWD/realwindow-failure.png" &&
         echo "last screenshot: $PWD/realwindow-failure.png"
-    exit 1
 }
 
 start_xvfb "$work" || fail "Xvfb did not start"

@@ -3,8 +3,9 @@
 #include "ui/boardpicture.h"
 
 #include "game/game.h"
-#include "tests/game/recordingwindow.h"
-#include "tests/game/seededrandom.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
+#include "tests/common/seededrandom.h"
 #include "ui/pictures.h"
 
 #include <QPainter>
@@ -416,7 +417,8 @@ void TestBoardPicture::keyboardTurnsMakeTheSameCallsAsClicks()
         state.CaveLevel = 2;
         RecordingWindow window;
         SeededRandom random(2026);
-        Game game(state, window, random);
+        RecordStore records{QString()};
+        Game game(state, window, random, records);
         BoardPicture board(1.0);
         connect(&board, &BoardPicture::mouseDown, &board,
                 [&](qint16 button, qint16 shift, float x, float y) { game.pic_Main_MouseDown(button, shift, x, y); });

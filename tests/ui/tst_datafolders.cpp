@@ -1,27 +1,14 @@
 #include "ui/datafolders.h"
 
+#include "scores/recordstore.h"
+#include "tests/common/testfiles.h"
+
 #include <QDir>
-#include <QDirIterator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using namespace dovik;
-
-namespace {
-
-QStringList Tree(const QString &root)
-{
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        entries << it.next();
-    entries.sort();
-    return entries;
-}
-
-} // namespace
 
 class tst_DataFolders : public QObject {
     Q_OBJECT
@@ -84,17 +71,17 @@ void tst_DataFolders::layout()
     const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(userData.startsWith(home_.path() + '/'));
     QVERIFY(QDir(userData).removeRecursively());
-    const QStringList before = Tree(root.path());
+    const QMap<QString, QByteArray> before = Snapshot(root.path());
 
     QCOMPARE(RunsFromBuildFolder(program), buildFolder);
     QCOMPARE(CueFolder(program), QDir::cleanPath(root.filePath(cueFolder)));
     QCOMPARE(SoundModuleFile(program), QDir::cleanPath(root.filePath(soundModule)));
-    const QString record = RecordFilePath(program);
+    const QString record = RecordStore::FilePath(program, !RunsFromBuildFolder(program));
     QCOMPARE(record, (userRecord ? userData : program) + "/dovik.dat");
     if (userRecord)
         QVERIFY(QFileInfo(userData).isDir());
     // Finding the folders writes nothing under the program's tree.
-    QCOMPARE(Tree(root.path()), before);
+    QCOMPARE(Snapshot(root.path()), before);
 }
 
 QTEST_GUILESS_MAIN(tst_DataFolders)

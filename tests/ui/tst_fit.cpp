@@ -9,7 +9,7 @@
 #include "ui/form1.h"
 #include "ui/language.h"
 
-#include "cavescript.h"
+#include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QAbstractButton>
@@ -115,7 +115,7 @@ private:
 
     QTemporaryDir dir_;
     ScriptedRandom random_;
-    RecordTable table_;
+    RecordStore store_{dir_.filePath("dovik.dat")};
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
@@ -129,8 +129,8 @@ void TestFit::initTestCase()
     ApplyLanguage(Language::Japanese);
     CaveScript().AddTo(random_);
     form1_ = std::make_unique<Form1>(random_, dir_.filePath("dovik.dat"), 0.0);
-    form2_ = std::make_unique<Form2>(table_);
-    form3_ = std::make_unique<Form3>(table_, dir_.filePath("dovik.dat"));
+    form2_ = std::make_unique<Form2>(store_);
+    form3_ = std::make_unique<Form3>(store_);
     for (QWidget *window : {static_cast<QWidget *>(form1_.get()), static_cast<QWidget *>(form2_.get()),
                             static_cast<QWidget *>(form3_.get())})
         window->show();

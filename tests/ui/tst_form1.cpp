@@ -3,12 +3,11 @@
 // of the program.
 #include "ui/form1.h"
 
-#include "cavescript.h"
+#include "tests/common/cavescript.h"
 #include "scores/highscorefile.h"
 #include "tests/common/scriptedrandom.h"
 #include "tests/common/testfiles.h"
 #include "ui/boardpicture.h"
-#include "ui/picturebox.h"
 #include "ui/closeonsignal.h"
 #include "ui/picturebox.h"
 
@@ -246,7 +245,7 @@ void TestForm1::startsAFreshNomalGame()
     QCOMPARE(Log(), QStringList({"ピモ「どこから探そうかな？」", "", ""}));
     // The record file was made beside the records' path, with the empty records.
     QVERIFY(QFile::exists(form_->recordFile()));
-    QCOMPARE(form_->state().Records.RecordNames[2], QString("Nothing"));
+    QCOMPARE(form_->records().table().RecordNames[2], QString("Nothing"));
     // Every panel face down: the board shows tile 0 everywhere.
     const Pictures pictures(form_->devicePixelRatioF());
     const QImage &board = form_->board()->image();
@@ -348,8 +347,8 @@ void TestForm1::aboutBox()
 void TestForm1::highScoreShowsTheTable()
 {
     Start({});
-    form_->state().Records.RecordNames[3] = "ピモ";
-    form_->state().Records.RecordPoints[3] = -5;
+    form_->records().SetRecordName(3, "ピモ");
+    form_->records().SetRecordPoints(3, -5);
     ModalScript modal;
     QStringList shown;
     modal.Add([&](QWidget *window) {
@@ -559,8 +558,8 @@ void TestForm1::wonGameWithNewRecord()
     QVERIFY(modal.done());
     const QString levelName = QStringList{"Easy", "Nomal", "Hard"}[level - 1];
     QCOMPARE(caption, levelName + "のハイスコアです");
-    QCOMPARE(form_->state().Records.RecordNames[level], QString("Pimo"));
-    QCOMPARE(form_->state().Records.RecordPoints[level], qint16(690));
+    QCOMPARE(form_->records().table().RecordNames[level], QString("Pimo"));
+    QCOMPARE(form_->records().table().RecordPoints[level], qint16(690));
 
     if (saveFails) {
         QVERIFY2(failure.startsWith(SaveFailed), qPrintable(failure));
@@ -841,7 +840,7 @@ void TestForm1::closingDuringTheNameDialogSavesNothing()
     Click(100);
     QVERIFY(modal.done());
     QCOMPARE(ending.count(), 1);
-    QCOMPARE(form_->state().Records.RecordNames[2], QString("Nothing"));
+    QCOMPARE(form_->records().table().RecordNames[2], QString("Nothing"));
     RecordTable file;
     QVERIFY(!LoadHighScores(file, form_->recordFile()));
     QCOMPARE(file.RecordNames[2], QString("Nothing"));
@@ -1028,7 +1027,7 @@ void TestForm1::startupLoadFailureIsShown()
     QVERIFY(form_->centralWidget()->isEnabled());
     QVERIFY(form_->board()->isEnabled());
     for (int level = 1; level <= 3; ++level)
-        QCOMPARE(form_->state().Records.RecordNames[level], QString("Nothing"));
+        QCOMPARE(form_->records().table().RecordNames[level], QString("Nothing"));
 }
 
 void TestForm1::saveAfterAFailedLoad_data()
@@ -1075,8 +1074,8 @@ void TestForm1::saveAfterAFailedLoad()
 
     if (readableAgain) {
         QCOMPARE(ReadBytes(recordPath_), QByteArray("Aki\r\n 120 \r\nPimo\r\n 690 \r\nChi\r\n-7 \r\n"));
-        QCOMPARE(form_->state().Records.RecordNames[1], QString("Aki"));
-        QCOMPARE(form_->state().Records.RecordPoints[3], qint16(-7));
+        QCOMPARE(form_->records().table().RecordNames[1], QString("Aki"));
+        QCOMPARE(form_->records().table().RecordPoints[3], qint16(-7));
     } else {
         QVERIFY2(failure.startsWith(SaveFailed), qPrintable(failure));
         QVERIFY2(failure.contains(QDir::toNativeSeparators(recordPath_ + ".bak")), qPrintable(failure));
@@ -1095,7 +1094,7 @@ void TestForm1::startupRemovesStraySaveFiles()
     expected.remove(recordPath_ + ".XyZabc");
     Start({});
     QCOMPARE(Snapshot(dir_->path()), expected);
-    QCOMPARE(form_->state().Records.RecordNames[1], QString("Aki"));
+    QCOMPARE(form_->records().table().RecordNames[1], QString("Aki"));
 }
 
 QTEST_MAIN(TestForm1)

@@ -2,7 +2,7 @@
 // level's record, and nothing but OK ends the dialog.
 #include "scores/form2.h"
 
-#include "scores/highscorefile.h"
+#include "scores/recordstore.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -28,7 +28,7 @@ private slots:
 namespace {
 
 struct Shown {
-    RecordTable records;
+    RecordStore records{QString()};
     Form2 dialog{records};
     QLineEdit *text = dialog.findChild<QLineEdit *>("Text1");
     QPushButton *ok = dialog.findChild<QPushButton *>("Command1");
@@ -36,8 +36,8 @@ struct Shown {
     Shown()
     {
         for (int level = 1; level <= 3; ++level) {
-            records.RecordNames[level] = "Holder";
-            records.RecordPoints[level] = qint16(100 * level);
+            records.SetRecordName(qint16(level), "Holder");
+            records.SetRecordPoints(qint16(level), qint16(100 * level));
         }
         dialog.setLabel1Caption("Hardのハイスコアです");
         dialog.setTag("3");
@@ -110,11 +110,11 @@ void TestForm2::okStoresTheNameForTheTagsLevel()
     QCOMPARE(shown.dialog.result(), int(QDialog::Accepted));
     const int level = tag.toInt();
     for (int other = 1; other <= 3; ++other) {
-        QCOMPARE(shown.records.RecordNames[other],
+        QCOMPARE(shown.records.table().RecordNames[other],
                  other == level ? StorableName(shown.text->text()) : QString("Holder"));
-        QCOMPARE(shown.records.RecordPoints[other], qint16(100 * other));
+        QCOMPARE(shown.records.table().RecordPoints[other], qint16(100 * other));
     }
-    QVERIFY(!shown.records.RecordNames[level].contains('\n'));
+    QVERIFY(!shown.records.table().RecordNames[level].contains('\n'));
 }
 
 void TestForm2::escAndCloseRequestLeaveItOpen()
@@ -125,7 +125,7 @@ void TestForm2::escAndCloseRequestLeaveItOpen()
     QVERIFY(shown.dialog.isVisible());
     QVERIFY(!shown.dialog.close());
     QVERIFY(shown.dialog.isVisible());
-    QCOMPARE(shown.records.RecordNames[3], QString("Holder"));
+    QCOMPARE(shown.records.table().RecordNames[3], QString("Holder"));
 }
 
 

@@ -1,7 +1,7 @@
 // The record table dialog: what it shows, OK, and RESET with the record file.
 #include "scores/form3.h"
 
-#include "scores/highscorefile.h"
+#include "scores/recordstore.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -34,7 +34,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString path_;
-    RecordTable records_;
+    std::unique_ptr<RecordStore> store_;
 };
 
 void TestForm3::initTestCase()
@@ -47,9 +47,12 @@ void TestForm3::init()
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     path_ = dir_->filePath("dovik.dat");
-    records_.RecordNames = {"", "ピモ", "Nothing", "  spaced"};
-    records_.RecordPoints = {0, 1230, 0, -5};
-    QVERIFY(!SaveHighScores(records_, path_));
+    RecordTable records;
+    records.RecordNames = {"", "ピモ", "Nothing", "  spaced"};
+    records.RecordPoints = {0, 1230, 0, -5};
+    QVERIFY(!SaveHighScores(records, path_));
+    store_ = std::make_unique<RecordStore>(path_);
+    QVERIFY(!store_->Load());
 }
 
 void TestForm3::showsTheTable_data()
@@ -67,7 +70,7 @@ void TestForm3::showsTheTable()
     QFETCH(int, row);
     QFETCH(QString, name);
     QFETCH(QString, points);
-    Form3 dialog(records_, path_);
+    Form3 dialog(*store_);
     QCOMPARE(Text(dialog, QString("lbl_N(%1)").arg(row)), name);
     QCOMPARE(Text(dialog, QString("lbl_P(%1)").arg(row)), points);
     const auto *score = dialog.findChild<QLabel *>(QString("lbl_P(%1)").arg(row));
@@ -81,7 +84,7 @@ void TestForm3::showsTheTable()
 
 void TestForm3::okClosesAndChangesNothing()
 {
-    Form3 dialog(records_, path_);
+    Form3 dialog(*store_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *ok = dialog.findChild<QPushButton *>("Command1");
@@ -90,7 +93,7 @@ void TestForm3::okClosesAndChangesNothing()
     QCOMPARE(ok->nextInFocusChain(), dialog.findChild<QPushButton *>("Command2"));
     QTest::keyClick(&dialog, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(records_.RecordPoints[1], qint16(1230));
+    QCOMPARE(store_->table().RecordPoints[1], qint16(1230));
     RecordTable file;
     QVERIFY(!LoadHighScores(file, path_));
     QCOMPARE(file.RecordNames[1], QString("ピモ"));
@@ -98,7 +101,7 @@ void TestForm3::okClosesAndChangesNothing()
 
 void TestForm3::resetEmptiesTableAndFileAndCloses()
 {
-    Form3 dialog(records_, path_);
+    Form3 dialog(*store_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(dialog.findChild<QPushButton *>("Command2"), Qt::LeftButton);
@@ -106,13 +109,13 @@ void TestForm3::resetEmptiesTableAndFileAndCloses()
     RecordTable file;
     QVERIFY(!LoadHighScores(file, path_));
     for (int level = 1; level <= 3; ++level) {
-        QCOMPARE(records_.RecordNames[level], QString("Nothing"));
-        QCOMPARE(records_.RecordPoints[level], qint16(0));
+        QCOMPARE(store_->table().RecordNames[level], QString("Nothing"));
+        QCOMPARE(store_->table().RecordPoints[level], qint16(0));
         QCOMPARE(file.RecordNames[level], QString("Nothing"));
         QCOMPARE(file.RecordPoints[level], qint16(0));
     }
     // The next opening shows the empty records.
-    Form3 again(records_, path_);
+    Form3 again(*store_);
     QCOMPARE(Text(again, "lbl_N(0)"), QString("Nothing"));
     QCOMPARE(Text(again, "lbl_P(2)"), QString("0"));
 }
@@ -122,7 +125,7 @@ void TestForm3::resetFailureNamesTheFile()
     // A folder where the file should be cannot be removed.
     QVERIFY(QFile::remove(path_));
     QVERIFY(QDir().mkpath(path_ + "/in the way"));
-    Form3 dialog(records_, path_);
+    Form3 dialog(*store_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
@@ -146,7 +149,7 @@ void TestForm3::resetFailureNamesTheFile()
 // A screen reader reads each button by its caption and the table's texts as shown.
 void TestForm3::screenReaderReadsTheButtonsAndTable()
 {
-    Form3 dialog(records_, path_);
+    Form3 dialog(*store_);
     for (const char *name : {"Command1", "Command2"}) {
         auto *button = dialog.findChild<QPushButton *>(name);
         QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);

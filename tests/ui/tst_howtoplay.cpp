@@ -13,7 +13,7 @@
 #include "ui/language.h"
 #include "ui/pictures.h"
 
-#include "cavescript.h"
+#include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "ui/howtoplay.h"
 #include "ui/language.h"
 
-#include "cavescript.h"
+#include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QAccessible>
@@ -54,7 +54,7 @@ private:
     QTemporaryDir home_;
     QTemporaryDir records_;
     ScriptedRandom random_;
-    RecordTable table_;
+    RecordStore store_{records_.filePath("dovik.dat")};
     std::unique_ptr<Form1> form_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
@@ -270,9 +270,9 @@ void TestLanguage::switching()
     Open();
     form_->show();
     form_->findChild<QAction *>("mhowto")->trigger();
-    form2_ = std::make_unique<Form2>(table_);
+    form2_ = std::make_unique<Form2>(store_);
     form2_->show();
-    form3_ = std::make_unique<Form3>(table_, records_.filePath("dovik.dat"));
+    form3_ = std::make_unique<Form3>(store_);
     form3_->show();
     QCOMPARE(Shown(window, control, what), japanese);
 
@@ -329,7 +329,7 @@ void TestLanguage::recordsStayAsTheyAre()
 
     Open();
     const auto shown = [this] {
-        Form3 dialog(form_->state().Records, records_.filePath("dovik.dat"));
+        Form3 dialog(form_->records());
         QStringList texts;
         for (const char *name : {"lbl_N(0)", "lbl_P(0)", "lbl_N(1)", "lbl_P(1)", "lbl_N(2)", "lbl_P(2)"})
             texts << dialog.findChild<QLabel *>(name)->text();

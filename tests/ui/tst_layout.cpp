@@ -3,8 +3,10 @@
 #include "scores/form2.h"
 #include "scores/form3.h"
 #include "scores/japanesefont.h"
+#include "scores/recordstore.h"
 #include "ui/form1.h"
-#include "cavescript.h"
+#include "ui/layout.h"
+#include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QFontInfo>
@@ -26,6 +28,7 @@ private slots:
     void geometry_data();
     void geometry();
     void clientArea();
+    void windowFollowsTheLayoutTable();
     void labelLooks_data();
     void labelLooks();
     void stacking();
@@ -37,7 +40,7 @@ private:
 
     QTemporaryDir dir_;
     ScriptedRandom random_;
-    RecordTable records_;
+    RecordStore records_{QString()};
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
@@ -50,7 +53,7 @@ void TestLayout::initTestCase()
     CaveScript().AddTo(random_);
     form1_ = std::make_unique<Form1>(random_, dir_.filePath("dovik.dat"), 0.0);
     form2_ = std::make_unique<Form2>(records_);
-    form3_ = std::make_unique<Form3>(records_, dir_.filePath("dovik.dat"));
+    form3_ = std::make_unique<Form3>(records_);
 }
 
 QWidget *TestLayout::Window(const QString &name) const
@@ -169,6 +172,40 @@ void TestLayout::clientArea()
     const QPalette &client = form1_->centralWidget()->palette();
     QCOMPARE(client.color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
     QVERIFY(form1_->centralWidget()->autoFillBackground());
+}
+
+// The table the benchmark's floor window is built from is the window's own: every
+// control it places stands there, in its face and colours.
+void TestLayout::windowFollowsTheLayoutTable()
+{
+    const QWidget *client = form1_->centralWidget();
+    QCOMPARE(client->size(), layout::ClientSize);
+    QCOMPARE(client->palette().color(QPalette::Window), layout::Grey);
+    QCOMPARE(client->findChild<QWidget *>("pic_Main")->pos(), layout::BoardCorner);
+    for (const layout::Caption &caption : layout::Captions) {
+        const auto *label = client->findChild<QLabel *>(caption.name);
+        QVERIFY2(label, caption.name);
+        QCOMPARE(label->geometry(), caption.geometry);
+        QCOMPARE(label->text(), QString::fromUtf8(caption.text));
+        QCOMPARE(label->font().pixelSize(), layout::CaptionPixels);
+        QCOMPARE(label->palette().color(QPalette::WindowText), caption.colour);
+        QCOMPARE(label->buddy(), client->findChild<QWidget *>(QString("lbl_S(%1)").arg(caption.valueBox)));
+    }
+    for (int i = 0; i < 7; ++i) {
+        const auto *box = client->findChild<QLabel *>(QString("lbl_S(%1)").arg(i));
+        QCOMPARE(box->geometry(), QRect(layout::ValueBoxCorners[i], layout::ValueBoxSize));
+        QCOMPARE(box->font().pixelSize(), layout::ValueBoxPixels);
+        QCOMPARE(box->palette().color(QPalette::WindowText), QColor(layout::ValueBoxText));
+        QCOMPARE(box->palette().color(QPalette::Window), QColor(layout::ValueBoxGround));
+    }
+    QCOMPARE(client->findChild<QWidget *>("Label2")->geometry(), layout::MessageFrame);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(client->findChild<QWidget *>(QString("lbl_Msg(%1)").arg(i))->geometry(), layout::MessageLine(i));
+    QCOMPARE(client->findChild<QWidget *>("Label1")->geometry(), layout::Stage);
+    for (int kind = 1; kind <= 3; ++kind)
+        QCOMPARE(client->findChild<QWidget *>(QString("pic_Mons%1(0)").arg(kind))->pos(), layout::MonsterCorners[kind]);
+    QCOMPARE(client->findChild<QWidget *>("pic_Pimo(0)")->geometry(), layout::PortraitArea);
+    QCOMPARE(client->findChild<QWidget *>("pic_T")->geometry(), layout::TreasureArea);
 }
 
 void TestLayout::labelLooks_data()

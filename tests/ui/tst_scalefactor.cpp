@@ -2,7 +2,7 @@
 // this suite once for each of QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75 and 2.
 #include "ui/form1.h"
 
-#include "cavescript.h"
+#include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
 #include "ui/boardpicture.h"
 #include "ui/pictures.h"
@@ -24,6 +24,7 @@ private slots:
     void boardIsPaintedDevicePixelForDevicePixel();
     void pressAtADrawnCentreTurnsThatPanel_data();
     void pressAtADrawnCentreTurnsThatPanel();
+    void screenChangeRendersAtTheWindowsRatio();
 
 private:
     void Start();
@@ -113,6 +114,23 @@ void TestScaleFactor::pressAtADrawnCentreTurnsThatPanel()
     const QImage painted = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const Pictures pictures(ratio);
     QCOMPARE(painted.copy(square), pictures.Tile(1, square.size()));
+}
+
+// A screen change whose ratio differs from the one the pictures were drawn at
+// draws them again at the window's.
+void TestScaleFactor::screenChangeRendersAtTheWindowsRatio()
+{
+    Start();
+    const qreal ratio = form_->devicePixelRatioF();
+    const qreal other = ratio == 1.0 ? 2.0 : 1.0;
+    form_->RenderForRatio(other);
+    QCOMPARE(form_->board()->image().devicePixelRatio(), other);
+
+    QEvent change(QEvent::ScreenChangeInternal);
+    QCoreApplication::sendEvent(form_.get(), &change);
+
+    QCOMPARE(form_->board()->image().devicePixelRatio(), ratio);
+    QCOMPARE(form_->board()->image().size(), QSize(qRound(300 * ratio), qRound(375 * ratio)));
 }
 
 QTEST_MAIN(TestScaleFactor)

@@ -2,7 +2,7 @@
 // and the choice outlives the window. The settings live in a private home.
 #include "ui/form1.h"
 
-#include "cavescript.h"
+#include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
 #include "ui/soundsetting.h"
 

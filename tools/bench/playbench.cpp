@@ -2,8 +2,11 @@
 // the real window and how much CPU it takes meanwhile, and how many turns per
 // second the rules run with a window that does nothing.
 #include "game/game.h"
-#include "game/gamewindow.h"
 #include "game/randomsource.h"
+#include "scores/recordstore.h"
+#include "tests/common/recordingwindow.h"
+#include "tests/common/seededrandom.h"
+#include "ui/boardgeometry.h"
 #include "ui/cueplayer.h"
 #include "ui/form1.h"
 #include "ui/pictures.h"
@@ -39,52 +42,10 @@ double Percentile(std::vector<double> values, double p)
     return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
-// A window that shows nothing and never waits, so that only the rules are timed.
-class IdleWindow final : public GameWindow {
-public:
-    bool boardEnabled = true;
-
-    void DrawPanel(qint16, qint16) override {}
-    void DrawCoveredCave() override {}
-    void ShowFace(qint16) override {}
-    void SetMessageLine(int, const QString &) override {}
-    void Pause(qint16) override {}
-    void PlayCue(const QString &) override {}
-    void SetStatus(int index, const QString &caption) override
-    {
-        if (index >= 0 && index < 7)
-            status_[index] = caption;
-    }
-    QString Status(int index) const override
-    {
-        return index >= 0 && index < 7 ? status_[index] : QString();
-    }
-    void SetPortraitVisible(bool) override {}
-    void SetMonsterVisible(int, bool) override {}
-    void ShowMonsterFrame(int, int) override {}
-    void SetTreasureVisible(bool) override {}
-    void SetWindowEnabled(bool) override {}
-    void SetBoardEnabled(bool enabled) override { boardEnabled = enabled; }
-    void ShowNewRecordDialog(const QString &, const QString &) override {}
-    void SaveHighScores() override {}
-
-private:
-    QString status_[7];
-};
-
-class SeededRandom final : public RandomSource {
-public:
-    double Next() override { return unit_(engine_); }
-
-private:
-    std::mt19937_64 engine_{20261213};
-    std::uniform_real_distribution<double> unit_{0.0, 1.0};
-};
-
 void PauseFigures(int pauses)
 {
     QTemporaryDir folder;
-    SeededRandom random;
+    SeededRandom random(20261213);
     Form1 form(random, folder.filePath(QStringLiteral("dovik.dat")), 1.0);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
@@ -145,9 +106,12 @@ void OnDemandPictures(qreal ratio)
 void RulesThroughput(double seconds)
 {
     GameState state;
-    IdleWindow window;
-    SeededRandom random;
-    Game game(state, window, random);
+    // Keeps the window's state but logs nothing, so that only the rules are timed.
+    RecordingWindow window;
+    window.recording = false;
+    SeededRandom random(20261213);
+    RecordStore records{QString()};
+    Game game(state, window, random, records);
     std::mt19937 order(7);
     state.CaveLevel = 2;
     game.mnew_Click();
@@ -171,8 +135,8 @@ void RulesThroughput(double seconds)
             const int panel = covered[pick];
             covered[pick] = covered.back();
             covered.pop_back();
-            game.pic_Main_MouseDown(1, 0, float(panel % BoardColumns * PanelSize + 7),
-                                    float(panel / BoardColumns * PanelSize + 7));
+            const QPoint centre = PanelSquare(panel).center();
+            game.pic_Main_MouseDown(1, 0, float(centre.x()), float(centre.y()));
             ++turns;
         }
     }

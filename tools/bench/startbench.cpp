@@ -10,6 +10,8 @@
 // PULSE_SERVER values, one of a running null-sink server and one that nothing
 // listens on. LINKED, the floor linked against every library the game links,
 // shows what the libraries alone cost.
+#include "game/board.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
@@ -38,7 +40,6 @@ namespace {
 
 constexpr int ClientWidth = 617;
 constexpr int ClientHeight = 376;
-constexpr int PanelSize = 15;
 
 double NowMs()
 {
@@ -315,14 +316,14 @@ std::vector<double> PressLatencies(Display *dpy, const std::string &game, const 
     const double stopAt = NowMs() + 120000;
     while (int(latencies.size()) < presses && NowMs() < stopAt) {
         waitQuiet(2300);
-        panel = (panel + 137) % 500;
-        const int px = panel % 20 * PanelSize, py = panel / 20 * PanelSize;
+        panel = (panel + 137) % dovik::PanelCount;
+        const int px = dovik::PanelColumn(panel) * dovik::PanelSize, py = dovik::PanelRow(panel) * dovik::PanelSize;
         XTestFakeMotionEvent(dpy, -1, boardLeft + px + 7, boardTop + py + 7, CurrentTime);
         XSync(dpy, False);
         const double pressedAt = NowMs();
         XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
         XFlush(dpy);
-        const double shown = waitDamage(px, boardTop - y + py, PanelSize, pressedAt + 1000);
+        const double shown = waitDamage(px, boardTop - y + py, dovik::PanelSize, pressedAt + 1000);
         XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
         XFlush(dpy);
         if (std::getenv("STARTBENCH_DEBUG"))

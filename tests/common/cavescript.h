@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gamestate.h"
+#include "game/leveltable.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QList>
@@ -18,9 +19,11 @@ struct CaveScript {
     void AddTo(ScriptedRandom &random) const
     {
         // Nomal's counts, in the order the cave is filled.
+        const dovik::LevelCounts &nomal = dovik::NomalCounts;
         const std::pair<qint16, int> counts[] = {
-            {dovik::PanelCoin, 30},     {dovik::PanelMonster1, 40}, {dovik::PanelMonster2, 30},
-            {dovik::PanelMonster3, 15}, {dovik::PanelItem, 30},     {dovik::PanelEvent, 50},
+            {dovik::PanelCoin, nomal.coins},         {dovik::PanelMonster1, nomal.monsters1},
+            {dovik::PanelMonster2, nomal.monsters2}, {dovik::PanelMonster3, nomal.monsters3},
+            {dovik::PanelItem, nomal.items},         {dovik::PanelEvent, nomal.events},
         };
         std::set<int> taken = {treasure};
         for (const auto &[kind, panels] : placed)

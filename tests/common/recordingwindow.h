@@ -35,62 +35,77 @@ public:
 
     void DrawPanel(qint16 index, qint16 kind) override
     {
-        log(QStringLiteral("draw:%1:%2").arg(index).arg(kind));
+        log([&] { return QStringLiteral("draw:%1:%2").arg(index).arg(kind); });
     }
-    void DrawCoveredCave() override { log(QStringLiteral("covered")); }
-    void ShowFace(qint16 portrait) override { log(QStringLiteral("face:%1").arg(portrait)); }
+    void DrawCoveredCave() override
+    {
+        log([&] { return QStringLiteral("covered"); });
+    }
+    void ShowFace(qint16 portrait) override
+    {
+        log([&] { return QStringLiteral("face:%1").arg(portrait); });
+    }
     void SetMessageLine(int line, const QString &text) override
     {
         lines.at(line) = text;
         if (line == 2)
-            log(QStringLiteral("msg:") + text);
+            log([&] { return QStringLiteral("msg:") + text; });
         else if (logUpperLines)
-            log(QStringLiteral("line%1:").arg(line) + text);
+            log([&] { return QStringLiteral("line%1:").arg(line) + text; });
     }
     void Pause(qint16 ms) override
     {
         pausedMs += ms;
-        log(QStringLiteral("pause:%1").arg(ms));
+        log([&] { return QStringLiteral("pause:%1").arg(ms); });
     }
-    void PlayCue(const QString &cue) override { log(QStringLiteral("cue:") + cue); }
+    void PlayCue(const QString &cue) override
+    {
+        log([&] { return QStringLiteral("cue:") + cue; });
+    }
     void SetStatus(int index, const QString &caption) override
     {
         labels.at(index) = caption;
-        log(QStringLiteral("status:%1=").arg(index) + caption);
+        log([&] { return QStringLiteral("status:%1=").arg(index) + caption; });
     }
     QString Status(int index) const override { return labels.at(index); }
-    void SetPortraitVisible(bool visible) override { log(QStringLiteral("portrait:") + showHide(visible)); }
+    void SetPortraitVisible(bool visible) override
+    {
+        log([&] { return QStringLiteral("portrait:") + showHide(visible); });
+    }
     void SetMonsterVisible(int kind, bool visible) override
     {
         monsterVisible.at(kind) = visible;
-        log(QStringLiteral("monster:%1:").arg(kind) + showHide(visible));
+        log([&] { return QStringLiteral("monster:%1:").arg(kind) + showHide(visible); });
     }
     void ShowMonsterFrame(int kind, int frame) override
     {
-        log(QStringLiteral("frame:%1:%2").arg(kind).arg(frame));
+        log([&] { return QStringLiteral("frame:%1:%2").arg(kind).arg(frame); });
     }
     void SetTreasureVisible(bool visible) override
     {
         treasureVisible = visible;
-        log(QStringLiteral("treasure:") + showHide(visible));
+        log([&] { return QStringLiteral("treasure:") + showHide(visible); });
     }
     void SetWindowEnabled(bool enabled) override
     {
         windowEnabled = enabled;
-        log(QStringLiteral("window:") + onOff(enabled));
+        log([&] { return QStringLiteral("window:") + onOff(enabled); });
     }
     void SetBoardEnabled(bool enabled) override
     {
         boardEnabled = enabled;
-        log(QStringLiteral("board:") + onOff(enabled));
+        log([&] { return QStringLiteral("board:") + onOff(enabled); });
     }
     void ShowNewRecordDialog(const QString &label1Caption, const QString &tag) override
     {
-        log(QStringLiteral("record:%1:%2").arg(label1Caption, tag));
+        log([&] { return QStringLiteral("record:%1:%2").arg(label1Caption, tag); });
         if (onNewRecord)
             onNewRecord(label1Caption, tag);
     }
-    void SaveHighScores() override { log(QStringLiteral("save")); }
+    void SaveHighScores() override
+    {
+        log([&] { return QStringLiteral("save"); });
+    }
 
     // The calls that start with one of the prefixes, in order.
     QStringList only(const QStringList &prefixes) const
@@ -110,9 +125,12 @@ public:
 private:
     static QString showHide(bool visible) { return visible ? QStringLiteral("show") : QStringLiteral("hide"); }
     static QString onOff(bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); }
-    void log(const QString &call)
+    // The call's text is made only while recording, so a window that does not
+    // record costs the rules next to nothing (the benchmark runs them so).
+    template <typename MakeCall>
+    void log(MakeCall makeCall)
     {
         if (recording)
-            calls << call;
+            calls << makeCall();
     }
 };

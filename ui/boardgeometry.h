@@ -1,0 +1,27 @@
+#pragma once
+
+// The board in the window's logical pixels, derived from the panels of game/board.h.
+
+#include "game/board.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace dovik {
+
+inline constexpr QSize BoardPixels(BoardColumns * PanelSize, BoardRows * PanelSize);
+
+// The square a panel covers.
+constexpr QRect PanelSquare(int panel)
+{
+    return QRect(PanelColumn(panel) * PanelSize, PanelRow(panel) * PanelSize, PanelSize, PanelSize);
+}
+
+// The panel under a pixel of the board.
+constexpr int PanelAtPixel(const QPoint &pixel)
+{
+    return PanelAt(pixel.y() / PanelSize, pixel.x() / PanelSize);
+}
+
+} // namespace dovik
