@@ -5,6 +5,8 @@
 # or while a dialog is open (WM_DELETE_WINDOW, as a close button sends it) or
 # when the system asks it to end (SIGTERM), also with the High Score dialog, the
 # box of a failed RESET or the box of a failed start-up load open; End(&X).
+# Last, with its cues and sound module and an audio server that never answers,
+# clicks turn panels at once and a close still ends it within a second.
 # Usage: realwindow.sh DOVIK SENDCLOSE. Exit code 77 (skipped) only when Xvfb is
 # not installed.
 set -u
@@ -12,6 +14,7 @@ set -u
 dovik=$1
 sendclose=$2
 source "$(dirname "$0")/../common/xvfb.sh"
+source "$(dirname "$0")/../common/testlib.sh"
 
 if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed"
@@ -28,6 +31,7 @@ game=
 cleanup() {
     [[ -n $game ]] && kill "$game" 2>/dev/null && wait "$game" 2>/dev/null
     [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    stop_audio
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -63,9 +67,10 @@ shows() {
 }
 click() { xdotool mousemove $((left + $(panel_x "$1") + 7)) $((top + $(panel_y "$1") + 7)) click 1; }
 
+game_folder=$work/game runtime=$work/home
 start_game() {
-    (cd "$work/game" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
-        XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
+    (cd "$game_folder" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+        XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
         QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
     game=$!
     # A message box at start-up is named Dovik as well; the window is the wide one.
@@ -244,4 +249,35 @@ for how in close SIGTERM; do
     echo "$how while the box of the failed start-up load was open: exit code 0"
     rm -rf "$record"
 done
+
+# A hung audio server: the first cue's panel is on screen at once, the next
+# click turns the next panel, and a close ends the program within a second.
+mkdir -p "$work/sound"
+cp "$dovik" "$(dirname "$dovik")/dovik-sound.so" "$work/sound/"
+cp -r "$(dirname "$dovik")/snd" "$work/sound/"
+audio_env "$work/audio"
+start_hung_server "$work/audio" || fail "no hung audio server"
+game_folder=$work/sound runtime=$XDG_RUNTIME_DIR
+start_game
+sleep 1
+for p in 0 1; do
+    click "$p"
+    turned_at=
+    for tries in $(seq 200); do
+        shot
+        turned "$p" && { turned_at=$tries; break; }
+        # The first panel's turn may still run: its clicks are dropped.
+        ((p > 0 && tries % 5 == 0)) && click "$p"
+        ((p == 0 && tries > 3)) && fail "panel 0 was not on screen soon after the click (hung audio server)"
+        sleep 0.1
+    done
+    [[ -n $turned_at ]] || fail "panel $p did not turn with a hung audio server"
+    echo "panel $p turned with a hung audio server (screenshot $turned_at)"
+done
+start=$(date +%s%N)
+"$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW"
+await_exit "its window was closed with a hung audio server"
+ms=$((($(date +%s%N) - start) / 1000000))
+((ms <= 1000)) || fail "the program took $ms ms to end with a hung audio server"
+echo "closed with a hung audio server: exit code 0 in $ms ms"
 echo "PASS"
