@@ -1,6 +1,7 @@
 // The play figures of `make bench`: how closely Form1's Pause keeps its time in
 // the real window and how much CPU it takes meanwhile, and how many turns per
-// second the rules run with a window that does nothing.
+// second the rules run with a window that does nothing, and how long the sound
+// module takes from the request to load it to ready to play.
 #include "game/game.h"
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
@@ -9,9 +10,11 @@
 #include "ui/pictures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -142,6 +145,31 @@ void OnDemandPictures(qreal ratio)
                 *std::max_element(costs.begin(), costs.end()), total);
 }
 
+// From CuePlayer::Load (the module mapped, the cues read, the audio server
+// reached and the device opened) to IsReady; the first load in the process
+// maps SDL as well. Cues from snd/ in the working folder.
+void SoundModuleLoad(int loads)
+{
+    std::vector<double> later;
+    double first = NAN;
+    for (int i = 0; i <= loads; ++i) {
+        CuePlayer cues(QDir::currentPath(), CuePlayer::Deferred{});
+        QElapsedTimer clock;
+        clock.start();
+        cues.Load();
+        while (!cues.IsReady() && clock.elapsed() < 5000)
+            QThread::usleep(200);
+        const double ms = cues.IsReady() ? double(clock.nsecsElapsed()) / 1e6 : NAN;
+        if (i == 0)
+            first = ms;
+        else
+            later.push_back(ms);
+    }
+    std::printf("Sound module load, request to ready to play: first %.1f ms, then median %.1f ms, "
+                "max %.1f ms over %d loads\n",
+                first, Percentile(later, 0.5), *std::max_element(later.begin(), later.end()), loads);
+}
+
 void RulesThroughput(double seconds)
 {
     GameState state;
@@ -190,6 +218,7 @@ int main(int argc, char *argv[])
     // Run from the build's tools folder, away from the program and its module.
     dovik::CuePlayer::SetSoundModule(QStringLiteral(DOVIK_SOUND_MODULE));
     const int pauses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    SoundModuleLoad(10);
     RulesThroughput(2.0);
     OnDemandPictures(qApp->devicePixelRatio());
     PauseFigures(pauses);
