@@ -84,9 +84,13 @@ SDL_AudioSpec CueWorker::DeviceSpec()
 
 void CueWorker::Run()
 {
-    // The program owns its signals; the name is what the server lists.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Dovik");
+    // The program owns its signals; the name is what the server lists. Once
+    // per process: SDL's hints are not guarded against two threads.
+    static std::once_flag hinted;
+    std::call_once(hinted, [] {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Dovik");
+    });
     ReadCues();
     // Opened once at the start, so the first cue finds the server ready.
     if (OpenDevice(Clock::now()))
