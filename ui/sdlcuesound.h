@@ -3,7 +3,8 @@
 #include "ui/cuesound.h"
 
 #include <memory>
-#include <thread>
+
+struct SDL_Thread;
 
 namespace dovik {
 
@@ -27,7 +28,8 @@ public:
 private:
     // Shared with the thread, so a worker left behind keeps what it uses.
     std::shared_ptr<CueWorker> worker_;
-    std::thread thread_;
+    // An SDL thread, so that SDL frees what it keeps per thread when it ends.
+    SDL_Thread *thread_ = nullptr;
 };
 
 } // namespace dovik
