@@ -33,8 +33,14 @@ start_weston "$work" || fail "weston did not start"
 mkdir -p "$work/game" "$work/shots"
 cp "$dovik" "$work/game/dovik"
 unset DISPLAY
+# Under AddressSanitizer the window goes without Qt's EGL integration, which
+# the raster window never draws with: Mesa's driver it loads is unloaded at
+# exit, and LeakSanitizer can no longer name the library of what it left.
+integration=
+ldd "$dovik" | grep -q libasan && integration=none
 (cd "$work/game" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 QT_SCALE_FACTOR= \
-    QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
+    QT_SCREEN_SCALE_FACTORS= QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=$integration \
+    exec ./dovik) >"$work/game.log" 2>&1 &
 game=$!
 
 for _ in $(seq 100); do
