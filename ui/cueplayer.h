@@ -42,8 +42,8 @@ public:
     // PlayCue. A second load does nothing.
     void Load();
     bool IsLoaded() const { return loaded_; }
-    // Whether a cue would now start without waiting on the files or the audio
-    // system; never true without a sound module or a reachable audio system.
+    // Whether the sound module has read the cues, so that a cue waits on
+    // nothing but the audio system; never true without a sound module.
     bool IsReady() const;
     // The name of the output the last cue went to; empty before one went anywhere.
     QString OutputName() const;

@@ -28,8 +28,8 @@ public:
 
     // The cue the worker is sounding now; empty when none is.
     virtual QString PlayingCue() const = 0;
-    // Whether the worker has read the cue files and reached the audio system,
-    // so that a cue would start without more waiting.
+    // Whether the worker has read the cue files, so that a cue waits on
+    // nothing but the audio system, which is reached for each burst of cues.
     virtual bool Ready() const = 0;
     // The name of the output the last cue went to; empty before the first.
     virtual QString Output() const = 0;

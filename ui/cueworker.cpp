@@ -92,9 +92,10 @@ void CueWorker::Run()
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Dovik");
     });
     ReadCues();
-    // Opened once at the start, so the first cue finds the server ready.
-    if (OpenDevice(Clock::now()))
-        closeAt_ = Clock::now() + Linger;
+    {
+        const std::lock_guard lock(mutex_);
+        ready_ = true;
+    }
 
     const auto woken = [this] { return quit_ || request_; };
     for (;;) {
@@ -210,8 +211,6 @@ bool CueWorker::OpenDevice(Clock::time_point now)
                 output_ = DefaultOutput();
                 if (output_.isEmpty())
                     output_ = QString::fromUtf8(SDL_GetCurrentAudioDriver());
-                const std::lock_guard lock(mutex_);
-                ready_ = true;
                 return true;
             }
         }

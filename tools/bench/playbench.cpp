@@ -145,29 +145,39 @@ void OnDemandPictures(qreal ratio)
                 *std::max_element(costs.begin(), costs.end()), total);
 }
 
-// From CuePlayer::Load (the module mapped, the cues read, the audio server
-// reached and the device opened) to IsReady; the first load in the process
-// maps SDL as well. Cues from snd/ in the working folder.
+// From CuePlayer::Load (the module mapped and the cues read) to IsReady, and
+// from PlayCue to the cue playing (the audio server reached, the device
+// opened and the cue queued); the first load in the process maps SDL as well.
+// Cues from snd/ in the working folder.
 void SoundModuleLoad(int loads)
 {
-    std::vector<double> later;
+    std::vector<double> later, cues;
     double first = NAN;
+    const auto ms = [](const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; };
     for (int i = 0; i <= loads; ++i) {
-        CuePlayer cues(QDir::currentPath(), CuePlayer::Deferred{});
+        CuePlayer player(QDir::currentPath(), CuePlayer::Deferred{});
         QElapsedTimer clock;
         clock.start();
-        cues.Load();
-        while (!cues.IsReady() && clock.elapsed() < 5000)
+        player.Load();
+        while (!player.IsReady() && clock.elapsed() < 5000)
             QThread::usleep(200);
-        const double ms = cues.IsReady() ? double(clock.nsecsElapsed()) / 1e6 : NAN;
+        const double loaded = player.IsReady() ? ms(clock) : NAN;
         if (i == 0)
-            first = ms;
+            first = loaded;
         else
-            later.push_back(ms);
+            later.push_back(loaded);
+        clock.start();
+        player.PlayCue(QStringLiteral("\\snd\\Popen.wav"));
+        while (player.PlayingCue().isEmpty() && clock.elapsed() < 5000)
+            QThread::usleep(200);
+        cues.push_back(player.PlayingCue().isEmpty() ? NAN : ms(clock));
     }
     std::printf("Sound module load, request to ready to play: first %.1f ms, then median %.1f ms, "
                 "max %.1f ms over %d loads\n",
                 first, Percentile(later, 0.5), *std::max_element(later.begin(), later.end()), loads);
+    std::printf("Cue after the load, PlayCue to playing (server reached, device opened): "
+                "median %.1f ms, max %.1f ms over %zu cues\n",
+                Percentile(cues, 0.5), *std::max_element(cues.begin(), cues.end()), cues.size());
 }
 
 void RulesThroughput(double seconds)
