@@ -100,7 +100,8 @@ finish() {
     gap=$(awk '$2 == "max-gap" {print $3}' "$work/out")
     [[ -n $gap ]] || fail "no max-gap reported"
     ((gap <= 50)) || fail "the main thread stalled for $gap ms"
-    echo "stopped in $ms ms, longest main-thread stall $gap ms"
+    echo "stopped in $ms ms, longest main-thread stall $gap ms" \
+        "($(awk '$2 == "max-wall-gap" {print $3}' "$work/out") ms by the clock, waits for a CPU included)"
 }
 
 case $case_name in
@@ -172,7 +173,7 @@ hung)
     start_hung_server "$work" || fail "no hung server"
     start_driver
     for cue in Popen Item Atc1 Atc2; do echo "play $cue" >&3; sleep 0.3; done
-    grep -q ' ready$' "$work/out" && fail "ready on a server that never answers"
+    grep -q ' playing ' "$work/out" && fail "a cue played on a server that never answers"
     ;;
 late)
     start_driver

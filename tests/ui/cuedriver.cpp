@@ -1,10 +1,13 @@
 // A cue player driven line by line from stdin, for the tests on real audio
 // servers: "play NAME" (a cue of snd/, such as Popen), "off", "on", "quit".
 // It writes what it sees to stdout, each line after the milliseconds since it
-// started: "ready" once the cues would start at once, "playing NAME" and
+// started: "ready" once the cues are read, "playing NAME" and
 // "silent" as the cue sounding changes, "output NAME" as the output changes,
-// and at the end "max-gap MS", the longest the main thread went without
-// serving its 10 ms timer while cues were asked for.
+// "loaded in MS" after the load, and at the end "max-gap MS", the longest the
+// main thread went without serving its 10 ms timer, less what of it the thread
+// spent waiting for a CPU (a stall of its own, blocked or busy, not the load of
+// a shared machine), with when that gap ended, and "max-wall-gap MS", the
+// longest gap by the clock alone.
 #include "ui/cueplayer.h"
 
 #include <QCoreApplication>
@@ -17,6 +20,24 @@
 #include <unistd.h>
 
 using namespace dovik;
+
+namespace {
+
+// How long this thread has waited, runnable, for a CPU (Linux schedstat): a
+// gap the machine's load made, not the thread.
+qint64 RunQueueWaitMs()
+{
+    FILE *file = std::fopen("/proc/thread-self/schedstat", "r");
+    unsigned long long running = 0, waiting = 0;
+    if (file) {
+        if (std::fscanf(file, "%llu %llu", &running, &waiting) != 2)
+            waiting = 0;
+        std::fclose(file);
+    }
+    return qint64(waiting / 1000000);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -34,7 +55,10 @@ int main(int argc, char *argv[])
 
     auto cues = std::make_unique<CuePlayer>(QString::fromLocal8Bit(argv[1]), CuePlayer::Deferred{});
     qint64 lastTick = clock.elapsed();
+    qint64 lastWaited = RunQueueWaitMs();
     qint64 maxGap = 0;
+    qint64 maxGapAt = 0;
+    qint64 maxWallGap = 0;
     bool ready = false;
     QString playing;
     QString output;
@@ -42,8 +66,14 @@ int main(int argc, char *argv[])
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        maxGap = std::max(maxGap, now - lastTick);
+        const qint64 waited = RunQueueWaitMs();
+        maxWallGap = std::max(maxWallGap, now - lastTick);
+        if (now - lastTick - (waited - lastWaited) > maxGap) {
+            maxGap = now - lastTick - (waited - lastWaited);
+            maxGapAt = now;
+        }
         lastTick = now;
+        lastWaited = waited;
         if (!ready && cues->IsReady()) {
             ready = true;
             say(QStringLiteral("ready"));
@@ -66,6 +96,8 @@ int main(int argc, char *argv[])
         stopping.start();
         cues.reset();
         say(QStringLiteral("max-gap %1").arg(maxGap));
+        say(QStringLiteral("max-gap-ended-at %1").arg(maxGapAt));
+        say(QStringLiteral("max-wall-gap %1").arg(maxWallGap));
         say(QStringLiteral("stopped in %1").arg(stopping.elapsed()));
         QCoreApplication::exit(0);
     };
@@ -89,8 +121,12 @@ int main(int argc, char *argv[])
                 cues->SetSoundOn(false);
             else if (line == QLatin1String("on"))
                 cues->SetSoundOn(true);
-            else if (line == QLatin1String("load"))
+            else if (line == QLatin1String("load")) {
+                QElapsedTimer loading;
+                loading.start();
                 cues->Load();
+                say(QStringLiteral("loaded in %1").arg(loading.elapsed()));
+            }
             else if (line == QLatin1String("quit")) {
                 input.setEnabled(false);
                 quit();
