@@ -371,9 +371,10 @@ double CpuMs(pid_t pid)
 }
 
 // The share of a core a program uses over seconds of doing nothing, counted
-// from settleMs after its map, when its sound module has loaded and gone idle.
+// from settleMs after its map. With click, panel 0 is clicked 1 s after the map,
+// so the game has played its cues and gone quiet again by then.
 double IdleCpuPercent(Display *dpy, const std::string &program, const std::string &folder,
-                      const std::string &pulseServer, double settleMs, double seconds)
+                      const std::string &pulseServer, bool click, double settleMs, double seconds)
 {
     Drain(dpy);
     Child child = Launch(program, folder, pulseServer);
@@ -389,6 +390,18 @@ double IdleCpuPercent(Display *dpy, const std::string &program, const std::strin
                     break;
             }
         };
+        if (click) {
+            sleepUntil(mapped.atMs + 1000);
+            Window root = 0, unusedChild = 0;
+            int x = 0, y = 0;
+            unsigned width = 0, height = 0, border = 0, depth = 0;
+            XGetGeometry(dpy, mapped.window, &root, &x, &y, &width, &height, &border, &depth);
+            XTranslateCoordinates(dpy, mapped.window, root, 0, 0, &x, &y, &unusedChild);
+            XTestFakeMotionEvent(dpy, -1, x + 7, y + int(height) - ClientHeight + 7, CurrentTime);
+            XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+            XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+            XFlush(dpy);
+        }
         sleepUntil(mapped.atMs + settleMs);
         const double from = CpuMs(child.pid), fromAt = NowMs();
         sleepUntil(fromAt + seconds * 1e3);
@@ -485,11 +498,12 @@ int main(int argc, char *argv[])
                     s.count, s.median, s.p95, s.max);
     }
 
-    // 3 s: the first frame, the sound module's load and its device closing again.
-    const double idleFloor = IdleCpuPercent(dpy, programs[0], folder, withAudio, 3000, 10);
-    const double idleGame = IdleCpuPercent(dpy, programs[1], folder, withAudio, 3000, 10);
-    std::printf("\nIdle CPU over 10 s from 3 s after the map, audio server running: Dovik %.3f%% of a core, "
-                "bare Qt window %.3f%% (goal: Dovik under 0.1%%)\n",
+    // The game's panel 0 turned 1 s after the map; 12 s leave room for a whole
+    // battle's cues and the device closing after the last.
+    const double idleFloor = IdleCpuPercent(dpy, programs[0], folder, withAudio, false, 3000, 10);
+    const double idleGame = IdleCpuPercent(dpy, programs[1], folder, withAudio, true, 13000, 10);
+    std::printf("\nIdle CPU over 10 s, audio server running: Dovik %.3f%% of a core from 13 s after the map "
+                "(panel 0 turned at 1 s), bare Qt window %.3f%% from 3 s (goal: Dovik under 0.1%%)\n",
                 idleGame, idleFloor);
     XCloseDisplay(dpy);
     return 0;
