@@ -296,9 +296,9 @@ void CueWorker::Tick(Clock::time_point now)
         return;
     }
     if (device_ && now >= closeAt_) {
-        // SDL 2.26's PulseAudio driver crashes in its own thread when the
-        // server's last output goes away while it runs, so it runs only
-        // while a device is open.
+        // The audio system goes too: idle, the program keeps no audio
+        // threads or server connection, and a burst of cues after a server
+        // restart starts on a fresh one.
         CloseDevice();
         StopAudio();
     }

@@ -141,10 +141,10 @@ pulse)
     awk -v a="$off" 'BEGIN { exit !(a < 0.3) }' || fail "Crunch turned off after 100 ms sounded $off s"
     echo "Crunch turned off after 100 ms: $off s"
     echo on >&3
-    # The output goes away between cues (SDL 2.26 crashes in its own thread
-    # when the last output goes while it plays), a cue finds none, and a cue
-    # after the output is back is heard.
-    sleep 1.2
+    # The output goes away under a cue, a cue finds none, and a cue after the
+    # output is back is heard.
+    echo "play Crunch" >&3
+    sleep 0.1
     pactl unload-module module-null-sink || fail "could not remove the sink"
     echo "play Atc2" >&3
     sleep 0.5
