@@ -6,23 +6,26 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-# Build: compiler, CMake, Qt 6 (core, widgets, svg, multimedia, test).
+# Build: compiler, CMake, Qt 6 (core, widgets, svg, test), SDL 2 and the
+# PulseAudio client library for the sound module.
 # Run and test: a Japanese Gothic font, the X platform plugin, Xvfb, xdotool
 # and ImageMagick for the real-window test (with Xlib for its close helper),
-# sox for checking the sound cues, PulseAudio and its client tools for the
-# cues on a real (null) output and for the benchmark; XTest and DAMAGE for the
-# benchmark's driver; a session bus, at-spi2-core and pyatspi for the
-# screen-reader test.
+# sox for checking the sound cues, PulseAudio and its client tools, PipeWire
+# with pipewire-pulse and WirePlumber, for the cues on real (null) outputs and
+# for the benchmark; weston and Qt's Wayland plugin for the Wayland test;
+# XTest and DAMAGE for the benchmark's driver; a session bus, at-spi2-core and
+# pyatspi for the screen-reader test.
 # Install and package: the validators, man, and the Debian package tools.
 # clang with its runtimes for the fuzz target.
 # Translations: Qt Linguist's lupdate and lrelease with their CMake functions,
 # and Qt's own Japanese texts for its standard buttons and menus.
 PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
-	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev \
-	libqt6multimedia6 qt6-qpa-plugins \
+	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libsdl2-dev libpulse-dev \
+	qt6-qpa-plugins qt6-wayland weston \
 	fonts-ipafont-gothic fontconfig \
 	xvfb xauth xdotool x11-utils libx11-dev imagemagick sox \
 	libxtst-dev libxdamage-dev pulseaudio pulseaudio-utils \
+	pipewire pipewire-pulse wireplumber dbus-daemon \
 	desktop-file-utils appstream man-db git \
 	build-essential debhelper dpkg-dev lintian \
 	dbus at-spi2-core python3-pyatspi \

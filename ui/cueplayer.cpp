@@ -1,5 +1,6 @@
 #include "ui/cueplayer.h"
 
+#include "game/cues.h"
 #include "ui/cuesound.h"
 #include "ui/datafolders.h"
 
@@ -21,14 +22,14 @@ QString &ModuleOverride()
 
 } // namespace
 
-CuePlayer::CuePlayer(const QString &programFolder, QObject *parent)
-    : CuePlayer(programFolder, Deferred{}, parent)
+CuePlayer::CuePlayer(const QString &cueFolder, QObject *parent)
+    : CuePlayer(cueFolder, Deferred{}, parent)
 {
     Load();
 }
 
-CuePlayer::CuePlayer(const QString &programFolder, Deferred, QObject *parent)
-    : QObject(parent), folder_(programFolder)
+CuePlayer::CuePlayer(const QString &cueFolder, Deferred, QObject *parent)
+    : QObject(parent), folder_(cueFolder)
 {
 }
 
@@ -39,13 +40,7 @@ CuePlayer::~CuePlayer()
 
 const QStringList &CuePlayer::CueTexts()
 {
-    static const QStringList texts = {
-        QStringLiteral("\\snd\\Popen.wav"), QStringLiteral("\\snd\\Item.wav"),
-        QStringLiteral("\\snd\\Sup.wav"),   QStringLiteral("\\snd\\Sdown.wav"),
-        QStringLiteral("\\snd\\Crunch.wav"), QStringLiteral("\\snd\\Atc1.wav"),
-        QStringLiteral("\\snd\\Atc2.wav"),  QStringLiteral("\\snd\\Atc3.wav"),
-        QStringLiteral("\\snd\\S1.wav"),    QStringLiteral("\\snd\\S2.wav"),
-    };
+    static const QStringList texts(cue::All.cbegin(), cue::All.cend());
     return texts;
 }
 
@@ -70,55 +65,44 @@ QString CuePlayer::CueFile(const QString &cue) const
 
 void CuePlayer::Load()
 {
-    // The library stays loaded for the life of the process: the effects it made
-    // may outlive any one player.
-    if (!soundTried_) {
-        soundTried_ = true;
-        QLibrary module(SoundModule());
-        const auto make = reinterpret_cast<MakeCueSoundFunction>(module.resolve(MakeCueSoundName));
-        if (make)
-            sound_ = make(this, [this] { FollowOutput(); });
-        else
-            qWarning("dovik: no sound: %s", qPrintable(module.errorString()));
-    }
-    Unload();
-    loaded_ = true;
-    if (!sound_)
+    if (loaded_)
         return;
+    loaded_ = true;
+    // Never unloaded: a thread of the module's own may outlive every player.
+    QLibrary module(SoundModule());
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    const auto make = reinterpret_cast<MakeCueSoundFunction>(module.resolve(MakeCueSoundName));
+    if (!make) {
+        qWarning("dovik: no sound: %s", qPrintable(module.errorString()));
+        return;
+    }
     std::map<QString, QString> files;
     for (const QString &cue : CueTexts()) {
         const QString file = CueFile(cue);
         if (QFileInfo(file).isFile())
             files[cue] = file;
     }
-    outputId_ = sound_->Load(files);
+    sound_ = make(files);
 }
 
-void CuePlayer::Unload()
+bool CuePlayer::IsReady() const
 {
-    if (sound_)
-        sound_->Unload();
-    outputId_.clear();
-    loaded_ = false;
+    return sound_ && sound_->Ready();
 }
 
-// Qt 6.4 on Linux never emits audioOutputsChanged (its PulseAudio backend keeps
-// the device list current but does not pass the change on; later Qt does), so
-// the output is also compared when a cue is wanted. Same output, no work.
-void CuePlayer::FollowOutput()
+QString CuePlayer::OutputName() const
 {
-    if (!loaded_ || (sound_ && sound_->DefaultOutput() != outputId_))
-        Load();
+    return sound_ ? sound_->Output() : QString();
 }
 
 void CuePlayer::PlayCue(const QString &cue)
 {
     last_ = cue;
-    if (sound_)
-        sound_->StopAll();
-    if (!soundOn_)
+    if (!soundOn_) {
+        StopAll();
         return;
-    FollowOutput();
+    }
+    Load();
     if (sound_)
         sound_->Play(cue);
 }
@@ -126,7 +110,7 @@ void CuePlayer::PlayCue(const QString &cue)
 void CuePlayer::StopAll()
 {
     if (sound_)
-        sound_->StopAll();
+        sound_->Stop();
 }
 
 void CuePlayer::SetSoundOn(bool on)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -10,10 +9,11 @@ namespace dovik {
 class CueSound;
 
 // The ten sound cues, played from snd/ in the cue folder (CueFolder) on the
-// default audio output. A missing file, folder, output or sound module plays
-// nothing and never holds up the game; the cues follow the output as it comes
-// and goes. The audio system is reached through the sound module (CueSound),
-// loaded with the first load.
+// default audio output. A missing file, folder, output, server or sound module
+// plays nothing and never holds up the game: the audio system is reached only
+// through the sound module (CueSound), loaded with the first load, whose own
+// thread does all the waiting. The cues follow the default output and a server
+// that comes, goes or comes back.
 class CuePlayer : public QObject {
     Q_OBJECT
 
@@ -24,6 +24,7 @@ public:
     // a window that shows its first view before it makes a sound.
     struct Deferred {};
     CuePlayer(const QString &cueFolder, Deferred, QObject *parent = nullptr);
+    // Waits a bounded time for the sound module's thread, never longer.
     ~CuePlayer() override;
 
     // cue is a path text under the cue folder, such as "\snd\Popen.wav".
@@ -35,20 +36,23 @@ public:
     void SetSoundOn(bool on);
     bool SoundOn() const { return soundOn_; }
 
-    // Makes the cues for the current default output, in place of any made for an
-    // earlier one; without an output none are made. The one way cues get loaded:
-    // when the player is made or its owner asks, on demand from PlayCue, and
-    // again whenever the output changes. Nothing of the audio system is touched
-    // before the first load.
+    // Loads the sound module and hands it the cue files; its thread reads them
+    // and reaches the audio system on its own time. The one way cues get
+    // loaded: when the player is made or its owner asks, or on demand from
+    // PlayCue. A second load does nothing.
     void Load();
     bool IsLoaded() const { return loaded_; }
-    // The id of the output the cues were loaded for; empty when there was none.
-    QByteArray OutputId() const { return outputId_; }
+    // Whether the sound module has read the cues, so that a cue waits on
+    // nothing but the audio system; never true without a sound module.
+    bool IsReady() const;
+    // The name of the output the last cue went to; empty before one went anywhere.
+    QString OutputName() const;
 
     // The file a cue text names: the cue folder followed by the text, with
     // the backslashes as this system's separators.
     QString CueFile(const QString &cue) const;
 
+    // The cues of game/cues.h, as texts.
     static const QStringList &CueTexts();
 
     // The sound module file every player loads; by default SoundModuleFile of
@@ -62,13 +66,8 @@ public:
     QString PlayingCue() const;
 
 private:
-    void FollowOutput();
-    void Unload();
-
     QString folder_;
     CueSound *sound_ = nullptr; // null before the first load, or without a module
-    bool soundTried_ = false;
-    QByteArray outputId_;
     bool loaded_ = false;
     bool soundOn_ = true;
     QString last_;

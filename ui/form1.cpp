@@ -354,6 +354,8 @@ void Form1::mhs_Click()
 void Form1::msound_Click(bool on)
 {
     cues_.SetSoundOn(on);
+    if (on)
+        cues_.Load();
     SaveSoundOn(on);
 }
 

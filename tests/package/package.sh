@@ -34,9 +34,11 @@ diff -u "$work/expected" "$work/files" || fail "the package's files differ from 
 echo "package files: $(wc -l <"$work/files") as expected"
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *fonts-ipafont-gothic* && $depends == *libqt6widgets6* &&
-    $depends == *libqt6multimedia6* ]] ||
+    $depends == *libsdl2-2.0-0* && $depends != *multimedia* ]] ||
     fail "Depends: $depends"
 echo "Depends: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *qt6-wayland* ]] || fail "Recommends: $recommends"
 
 # Errors and warnings fail; info and pedantic tags are shown for the record.
 lintian --fail-on error,warning --display-info --pedantic "$deb" "$changes" >"$work/lintian.txt" 2>&1

@@ -209,15 +209,14 @@ void TestSoundCues::fadedEnds()
     QVERIFY(largest(wave.samples, end - oneMs, oneMs) <= quiet);
 }
 
-// Qt 6.4's QSoundEffect on PulseAudio drops the last 0.24 s it has handed to the
-// output when a cue ends: every cue ends in longer silence, so none of its
-// sound is lost.
+// The player plays a cue to its last sample, so a cue carries no silence after
+// its sound: a silent tail would only keep the output busy.
 void TestSoundCues::silentTail()
 {
     QFETCH(QString, name);
     const Wave wave = readWave(committed(name));
     const double tail = double(wave.samples.size() - soundLength(wave.samples)) / 44100.0;
-    QVERIFY2(tail >= 0.3, qPrintable(QString::number(tail) + " s"));
+    QVERIFY2(tail <= 0.005, qPrintable(QString::number(tail) + " s"));
 }
 
 // No cue may stand out from the rest: each lies within 2 dB of one common

@@ -5,6 +5,8 @@
 # or while a dialog is open (WM_DELETE_WINDOW, as a close button sends it) or
 # when the system asks it to end (SIGTERM), also with the High Score dialog, the
 # box of a failed RESET or the box of a failed start-up load open; End(&X).
+# Last, with its cues and sound module and an audio server that never answers,
+# clicks turn panels at once and a close still ends it within a second.
 # Usage: realwindow.sh DOVIK SENDCLOSE. Exit code 77 (skipped) only when Xvfb is
 # not installed.
 set -u
@@ -21,7 +23,10 @@ require xdotool import convert
 testlib_begin
 game=
 
-on_exit() { stop_process "$game"; }
+on_exit() {
+    stop_process "$game"
+    stop_audio
+}
 on_fail() {
     [[ -f $work/shot.png ]] && cp "$work/shot.png" "$PWD/realwindow-failure.png" &&
         echo "last screenshot: $PWD/realwindow-failure.png"
@@ -51,9 +56,10 @@ shows() {
 }
 click() { xdotool mousemove $((left + $(panel_x "$1") + 7)) $((top + $(panel_y "$1") + 7)) click 1; }
 
+game_folder=$work/game runtime=$work/home
 start_game() {
-    (cd "$work/game" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
-        XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
+    (cd "$game_folder" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+        XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
         LANG=C.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= \
         QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
     game=$!
@@ -233,4 +239,35 @@ for how in close SIGTERM; do
     echo "$how while the box of the failed start-up load was open: exit code 0"
     rm -rf "$record"
 done
+
+# A hung audio server: the first cue's panel is on screen at once, the next
+# click turns the next panel, and a close ends the program within a second.
+mkdir -p "$work/sound"
+cp "$dovik" "$(dirname "$dovik")/dovik-sound.so" "$work/sound/"
+cp -r "$(dirname "$dovik")/snd" "$work/sound/"
+audio_env "$work/audio"
+start_hung_server "$work/audio" || fail "no hung audio server"
+game_folder=$work/sound runtime=$XDG_RUNTIME_DIR
+start_game
+sleep 1
+for p in 0 1; do
+    click "$p"
+    turned_at=
+    for tries in $(seq 200); do
+        shot
+        turned "$p" && { turned_at=$tries; break; }
+        # The first panel's turn may still run: its clicks are dropped.
+        ((p > 0 && tries % 5 == 0)) && click "$p"
+        ((p == 0 && tries > 3)) && fail "panel 0 was not on screen soon after the click (hung audio server)"
+        sleep 0.1
+    done
+    [[ -n $turned_at ]] || fail "panel $p did not turn with a hung audio server"
+    echo "panel $p turned with a hung audio server (screenshot $turned_at)"
+done
+start=$(date +%s%N)
+"$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW"
+await_exit "its window was closed with a hung audio server"
+ms=$((($(date +%s%N) - start) / 1000000))
+((ms <= 1000)) || fail "the program took $ms ms to end with a hung audio server"
+echo "closed with a hung audio server: exit code 0 in $ms ms"
 echo "PASS"

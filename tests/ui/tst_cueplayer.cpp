@@ -1,6 +1,10 @@
-// The sound cues: where each cue's file is looked for, and that a missing cue
-// plays nothing without disturbing anything.
+// The sound cues: where each cue's file is looked for, that a missing cue
+// plays nothing without disturbing anything, and what the player reports of
+// its worker. The tests run on SDL's dummy output (SDL_AUDIODRIVER, set by
+// CTest), which keeps a cue's real time; the real servers are audioservers.sh's.
 #include "ui/cueplayer.h"
+
+#include "game/cues.h"
 
 #include <QtTest>
 
@@ -15,6 +19,9 @@ private slots:
     void missingFolderPlaysNothing();
     void loadsOnTheFirstCue();
     void missingModulePlaysNothing();
+    void cueTextsAreTheGamesCues();
+    void cueSoundsForItsLength();
+    void soundOffCutsOff();
 };
 
 void TestCuePlayer::cueFile_data()
@@ -30,7 +37,7 @@ void TestCuePlayer::cueFile()
 {
     QFETCH(QString, cue);
     QFETCH(QString, file);
-    CuePlayer cues("/opt/dovik");
+    CuePlayer cues("/opt/dovik", CuePlayer::Deferred{});
     QCOMPARE(cues.CueFile(cue), file);
 }
 
@@ -73,7 +80,8 @@ void TestCuePlayer::missingModulePlaysNothing()
     cues.PlayCue("\\snd\\Popen.wav");
     CuePlayer::SetSoundModule(module);
     QVERIFY(cues.IsLoaded());
-    QVERIFY(cues.OutputId().isEmpty());
+    QVERIFY(!cues.IsReady());
+    QVERIFY(cues.OutputName().isEmpty());
     QVERIFY(cues.PlayingCue().isEmpty());
     QVERIFY(cues.children().isEmpty());
     cues.Load();
@@ -82,6 +90,50 @@ void TestCuePlayer::missingModulePlaysNothing()
     cues.PlayCue("\\snd\\Item.wav");
     QCOMPARE(cues.LastCue(), QString("\\snd\\Item.wav"));
     QVERIFY(cues.PlayingCue().isEmpty());
+}
+
+void TestCuePlayer::cueTextsAreTheGamesCues()
+{
+    QCOMPARE(CuePlayer::CueTexts(), QStringList(cue::All.cbegin(), cue::All.cend()));
+    QCOMPARE(QSet<QString>(CuePlayer::CueTexts().cbegin(), CuePlayer::CueTexts().cend()).size(), 10);
+}
+
+// The pop sounds for 0.17 s: the player reports it from its start to its end,
+// and a player made later plays as well.
+void TestCuePlayer::cueSoundsForItsLength()
+{
+    QVERIFY(qEnvironmentVariable("SDL_AUDIODRIVER") == "dummy");
+    CuePlayer cues(QStringLiteral(DOVIK_ASSETS_DIR));
+    QTRY_VERIFY_WITH_TIMEOUT(cues.IsReady(), 5000);
+    QElapsedTimer sounding;
+    cues.PlayCue(cue::Open);
+    QTRY_COMPARE_WITH_TIMEOUT(cues.PlayingCue(), cue::Open, 1000);
+    sounding.start();
+    QTRY_VERIFY_WITH_TIMEOUT(cues.PlayingCue().isEmpty(), 2000);
+    QVERIFY2(sounding.elapsed() >= 100 && sounding.elapsed() < 600, qPrintable(QString::number(sounding.elapsed())));
+    QVERIFY(!cues.OutputName().isEmpty());
+}
+
+// Sound off cuts the earthquake (1.35 s) at once, and a cue asked for while
+// off never starts.
+void TestCuePlayer::soundOffCutsOff()
+{
+    CuePlayer cues(QStringLiteral(DOVIK_ASSETS_DIR));
+    QTRY_VERIFY_WITH_TIMEOUT(cues.IsReady(), 5000);
+    cues.PlayCue(cue::Crunch);
+    QTRY_COMPARE_WITH_TIMEOUT(cues.PlayingCue(), cue::Crunch, 1000);
+    QElapsedTimer cut;
+    cut.start();
+    cues.SetSoundOn(false);
+    QTRY_VERIFY_WITH_TIMEOUT(cues.PlayingCue().isEmpty(), 1000);
+    QVERIFY2(cut.elapsed() < 100, qPrintable(QString::number(cut.elapsed())));
+    cues.PlayCue(cue::PimoStrikes);
+    QTest::qWait(200);
+    QVERIFY(cues.PlayingCue().isEmpty());
+    QCOMPARE(cues.LastCue(), cue::PimoStrikes);
+    cues.SetSoundOn(true);
+    cues.PlayCue(cue::PimoStrikes);
+    QTRY_COMPARE_WITH_TIMEOUT(cues.PlayingCue(), cue::PimoStrikes, 1000);
 }
 
 QTEST_MAIN(TestCuePlayer)

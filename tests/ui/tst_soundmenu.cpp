@@ -29,6 +29,7 @@ private slots:
     void onAtFirst();
     void choiceKeptBetweenRuns();
     void settingsStayInTheirOwnHome();
+    void turnedOnLoadsTheCues();
 
 private:
     void Open();
@@ -114,6 +115,22 @@ void TestSoundMenu::settingsStayInTheirOwnHome()
     QVERIFY2(settings.fileName().startsWith(home_.path() + '/'), qPrintable(settings.fileName()));
     QVERIFY(QFile::exists(settings.fileName()));
     QCOMPARE(settings.value("sound/on").toBool(), false);
+}
+
+// Off from the start, the first view loads nothing; turned on, the cues load
+// then, not with the first cue.
+void TestSoundMenu::turnedOnLoadsTheCues()
+{
+    SaveSoundOn(false);
+    Open();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QTest::qWait(300);
+    QVERIFY(!form_->cuePlayer().IsLoaded());
+    Sound()->trigger();
+    QVERIFY(form_->cuePlayer().SoundOn());
+    QVERIFY(form_->cuePlayer().IsLoaded());
+    QVERIFY(form_->cuePlayer().LastCue().isEmpty());
 }
 
 QTEST_MAIN(TestSoundMenu)

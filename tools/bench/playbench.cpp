@@ -1,6 +1,7 @@
 // The play figures of `make bench`: how closely Form1's Pause keeps its time in
 // the real window and how much CPU it takes meanwhile, and how many turns per
-// second the rules run with a window that does nothing.
+// second the rules run with a window that does nothing, and how long the sound
+// module takes from the request to load it to ready to play.
 #include "game/game.h"
 #include "game/randomsource.h"
 #include "scores/recordstore.h"
@@ -12,9 +13,11 @@
 #include "ui/pictures.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -103,6 +106,41 @@ void OnDemandPictures(qreal ratio)
                 *std::max_element(costs.begin(), costs.end()), total);
 }
 
+// From CuePlayer::Load (the module mapped and the cues read) to IsReady, and
+// from PlayCue to the cue playing (the audio server reached, the device
+// opened and the cue queued); the first load in the process maps SDL as well.
+// Cues from snd/ in the working folder.
+void SoundModuleLoad(int loads)
+{
+    std::vector<double> later, cues;
+    double first = NAN;
+    const auto ms = [](const QElapsedTimer &clock) { return double(clock.nsecsElapsed()) / 1e6; };
+    for (int i = 0; i <= loads; ++i) {
+        CuePlayer player(QDir::currentPath(), CuePlayer::Deferred{});
+        QElapsedTimer clock;
+        clock.start();
+        player.Load();
+        while (!player.IsReady() && clock.elapsed() < 5000)
+            QThread::usleep(200);
+        const double loaded = player.IsReady() ? ms(clock) : NAN;
+        if (i == 0)
+            first = loaded;
+        else
+            later.push_back(loaded);
+        clock.start();
+        player.PlayCue(QStringLiteral("\\snd\\Popen.wav"));
+        while (player.PlayingCue().isEmpty() && clock.elapsed() < 5000)
+            QThread::usleep(200);
+        cues.push_back(player.PlayingCue().isEmpty() ? NAN : ms(clock));
+    }
+    std::printf("Sound module load, request to ready to play: first %.1f ms, then median %.1f ms, "
+                "max %.1f ms over %d loads\n",
+                first, Percentile(later, 0.5), *std::max_element(later.begin(), later.end()), loads);
+    std::printf("Cue after the load, PlayCue to playing (server reached, device opened): "
+                "median %.1f ms, max %.1f ms over %zu cues\n",
+                Percentile(cues, 0.5), *std::max_element(cues.begin(), cues.end()), cues.size());
+}
+
 void RulesThroughput(double seconds)
 {
     GameState state;
@@ -154,6 +192,7 @@ int main(int argc, char *argv[])
     // Run from the build's tools folder, away from the program and its module.
     dovik::CuePlayer::SetSoundModule(QStringLiteral(DOVIK_SOUND_MODULE));
     const int pauses = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
+    SoundModuleLoad(10);
     RulesThroughput(2.0);
     OnDemandPictures(qApp->devicePixelRatio());
     PauseFigures(pauses);

@@ -2,8 +2,9 @@
 // under one X server: the window's MapNotify, the first-frame line the programs
 // write when DOVIK_FIRST_FRAME_LOG is set, the CPU time and peak RSS of a program
 // killed 1.5 s after its window was mapped, and the time from a synthetic mouse
-// press to the X server's damage report for the pressed panel. Every wait blocks
-// in poll() on the X connection and the program's stderr; nothing polls.
+// press to the X server's damage report for the pressed panel, and the CPU a
+// program uses while idle. Every wait blocks in poll() on the X connection and
+// the program's stderr; nothing polls.
 //
 // Usage: startbench RUNS FLOOR GAME FOLDER AUDIO_SERVER NO_AUDIO_SERVER PRESSES [LINKED]
 // The programs run with FOLDER as working directory; the two servers are
@@ -350,6 +351,70 @@ std::vector<double> PressLatencies(Display *dpy, const std::string &game, const 
 
 } // namespace
 
+// The CPU time of all the process's threads so far, from /proc; NAN when gone.
+double CpuMs(pid_t pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", int(pid));
+    FILE *file = std::fopen(path, "r");
+    if (!file)
+        return NAN;
+    char text[1024] = {};
+    const size_t n = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    text[n] = 0;
+    // Fields after the command's closing parenthesis: state is 3, utime 14, stime 15.
+    const char *rest = std::strrchr(text, ')');
+    unsigned long utime = 0, stime = 0;
+    if (!rest || std::sscanf(rest + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+        return NAN;
+    return double(utime + stime) * 1e3 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The share of a core a program uses over seconds of doing nothing, counted
+// from settleMs after its map. With click, panel 0 is clicked 1 s after the map,
+// so the game has played its cues and gone quiet again by then.
+double IdleCpuPercent(Display *dpy, const std::string &program, const std::string &folder,
+                      const std::string &pulseServer, bool click, double settleMs, double seconds)
+{
+    Drain(dpy);
+    Child child = Launch(program, folder, pulseServer);
+    const Mapped mapped = WaitForWindow(dpy, child, 10000);
+    double percent = NAN;
+    if (!std::isnan(mapped.atMs)) {
+        const auto sleepUntil = [&](double until) {
+            while (NowMs() < until) {
+                pollfd fd{child.errFd, POLLIN, 0};
+                poll(&fd, 1, std::max(1, int(until - NowMs())));
+                ReadFrameLine(child);
+                if (fd.revents & POLLHUP)
+                    break;
+            }
+        };
+        if (click) {
+            sleepUntil(mapped.atMs + 1000);
+            Window root = 0, unusedChild = 0;
+            int x = 0, y = 0;
+            unsigned width = 0, height = 0, border = 0, depth = 0;
+            XGetGeometry(dpy, mapped.window, &root, &x, &y, &width, &height, &border, &depth);
+            XTranslateCoordinates(dpy, mapped.window, root, 0, 0, &x, &y, &unusedChild);
+            XTestFakeMotionEvent(dpy, -1, x + 7, y + int(height) - ClientHeight + 7, CurrentTime);
+            XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+            XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+            XFlush(dpy);
+        }
+        sleepUntil(mapped.atMs + settleMs);
+        const double from = CpuMs(child.pid), fromAt = NowMs();
+        sleepUntil(fromAt + seconds * 1e3);
+        percent = (CpuMs(child.pid) - from) / (NowMs() - fromAt) * 100.0;
+    }
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    close(child.errFd);
+    Drain(dpy);
+    return percent;
+}
+
 int main(int argc, char *argv[])
 {
     if (argc != 8 && argc != 9) {
@@ -433,6 +498,14 @@ int main(int argc, char *argv[])
                     "median %.2f ms, p95 %.2f ms, max %.2f ms (goal: within one 60 Hz frame, 16.7 ms)\n",
                     s.count, s.median, s.p95, s.max);
     }
+
+    // The game's panel 0 turned 1 s after the map; 12 s leave room for a whole
+    // battle's cues and the device closing after the last.
+    const double idleFloor = IdleCpuPercent(dpy, programs[0], folder, withAudio, false, 3000, 10);
+    const double idleGame = IdleCpuPercent(dpy, programs[1], folder, withAudio, true, 13000, 10);
+    std::printf("\nIdle CPU over 10 s, audio server running: Dovik %.3f%% of a core from 13 s after the map "
+                "(panel 0 turned at 1 s), bare Qt window %.3f%% from 3 s (goal: Dovik under 0.1%%)\n",
+                idleGame, idleFloor);
     XCloseDisplay(dpy);
     return 0;
 }

@@ -27,11 +27,6 @@ constexpr double kLn2 = 0.69314718055994530942;
 constexpr double kLoudness = 0.05623413251903490803;   // -12.5 dBFS as a mean square
 constexpr double kPeakCeiling = 0.79432823472428150207; // -2 dBFS
 constexpr double kPeakFloor = 0.74989420933245582730;   // -2.5 dBFS
-// Qt 6.4's QSoundEffect on PulseAudio stops a cue as soon as its last sample is
-// handed over, dropping what still waits in the output's buffer (0.24 s on a
-// null sink): a turned panel's pop lost all but its first 30 ms. The cues end
-// in silence longer than that, so what the buffer drops is silence.
-constexpr double kSilentTail = 0.4;
 
 using Buffer = std::vector<double>;
 
@@ -622,7 +617,7 @@ std::vector<std::int16_t> finish(Buffer samples)
     else if (peak > 0.0 && peak < kPeakFloor)
         scale(samples, kPeakFloor / peak);
 
-    std::vector<std::int16_t> pcm(n + std::size_t(kSilentTail * kRate + 0.5), 0);
+    std::vector<std::int16_t> pcm(n, 0);
     for (std::size_t i = 0; i < n; ++i)
         pcm[i] = std::int16_t(std::floor(samples[i] * 32768.0 + 0.5));
     return pcm;

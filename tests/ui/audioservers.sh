@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# The cue player on the audio servers a desktop runs, each started here in a
+# runtime folder of its own: cues are asked for through cuedriver, what an
+# output plays is recorded from its null sink's monitor and measured with sox.
+# In every case the main thread never stalls more than 50 ms, each cue an
+# output exists for is heard whole (its length heard within 30 ms of the
+# file's sounding length), and the player stops within 1 s.
+# Usage: audioservers.sh CASE CUEDRIVER CUE_FOLDER, where CASE is one of
+# pulse, pipewire, pipewire-alone, hung, late, newdefault, restart.
+set -u
+
+case_name=$1
+driver=$2
+cues=$3
+source "$(dirname "$0")/../common/testlib.sh"
+
+driver_pid= recorder=
+on_exit() {
+    exec 3>&- 2>/dev/null
+    [[ -n $recorder ]] && kill "$recorder" 2>/dev/null
+    [[ -n $driver_pid ]] && kill -KILL "$driver_pid" 2>/dev/null
+    stop_audio
+}
+on_fail() {
+    echo "($case_name)"
+    [[ -f $work/out ]] && { echo "player:"; cat "$work/out" "$work/err"; }
+}
+
+testlib_begin
+require pulseaudio pactl parec sox python3
+audio_env "$work"
+
+start_driver() {
+    mkfifo "$work/in"
+    "$driver" "$cues" <"$work/in" >"$work/out" 2>"$work/err" &
+    driver_pid=$!
+    exec 3>"$work/in"
+    echo load >&3
+}
+# await LINE SECONDS: until the player has said LINE since the mark.
+mark=0
+set_mark() { mark=$(wc -l <"$work/out"); }
+await() {
+    for _ in $(seq $(($2 * 20))); do
+        tail -n +$((mark + 1)) "$work/out" | grep -q -- " $1\$" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+record() {
+    parec --device="$1.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
+        >"$work/rec.raw" 2>"$work/parec.log" &
+    recorder=$!
+    sleep 0.3
+}
+stop_recording() {
+    kill "$recorder" 2>/dev/null
+    wait "$recorder" 2>/dev/null
+    recorder=
+}
+heard() { sounding_length "$work/rec.raw" raw; }
+# whole CUE SINK: CUE is played now and heard whole on SINK.
+whole() {
+    local cue=$1 sink=$2
+    record "$sink"
+    set_mark
+    echo "play $cue" >&3
+    await "playing $cue" 5 || fail "$cue did not start"
+    await silent 5 || fail "$cue did not end"
+    sleep 0.2
+    stop_recording
+    local file length
+    file=$(sounding_length "$cues/snd/$cue.wav")
+    length=$(heard)
+    [[ -n $length ]] || fail "$cue was not heard on $sink"
+    awk -v a="$length" -v b="$file" 'BEGIN { exit !(a - b <= 0.030 && b - a <= 0.030) }' ||
+        fail "$cue sounded for $length s on $sink, its file for $file s"
+    echo "$cue heard whole on $sink: $length s of $file s"
+}
+finish() {
+    set_mark
+    local start end
+    start=$(date +%s%N)
+    echo quit >&3
+    for _ in $(seq 200); do kill -0 "$driver_pid" 2>/dev/null || break; sleep 0.01; done
+    end=$(date +%s%N)
+    kill -0 "$driver_pid" 2>/dev/null && fail "the player did not stop within 2 s"
+    wait "$driver_pid"
+    local code=$?
+    driver_pid=
+    ((code == 0)) || fail "the player exited with $code"
+    local ms=$(((end - start) / 1000000))
+    ((ms <= 1000)) || fail "the player took $ms ms to stop"
+    local gap
+    gap=$(awk '$2 == "max-gap" {print $3}' "$work/out")
+    [[ -n $gap ]] || fail "no max-gap reported"
+    ((gap <= 50)) || fail "the main thread stalled for $gap ms"
+    echo "stopped in $ms ms, longest main-thread stall $gap ms" \
+        "($(awk '$2 == "max-wall-gap" {print $3}' "$work/out") ms by the clock, waits for a CPU included)"
+}
+
+case $case_name in
+pulse)
+    start_pulse "$work" || fail "PulseAudio did not start"
+    add_null_sink one || fail "no null sink"
+    start_driver
+    await ready 10 || fail "never ready"
+    for cue in Popen Item Sup Sdown Crunch Atc1 Atc2 Atc3 S1 S2; do whole "$cue" one; done
+    # A second cue cuts the first: the earthquake, cut 150 ms after it starts,
+    # gives way to the 0.4 s blow.
+    record one
+    set_mark
+    echo "play Crunch" >&3
+    await "playing Crunch" 5 || fail "Crunch did not start"
+    sleep 0.15
+    echo "play Atc1" >&3
+    await "playing Atc1" 5 || fail "Atc1 did not start"
+    await silent 5 || fail "Atc1 did not end"
+    sleep 0.2
+    stop_recording
+    cut=$(heard)
+    awk -v a="$cut" 'BEGIN { exit !(a > 0.45 && a < 0.9) }' || fail "Crunch cut off by Atc1 sounded $cut s in all"
+    echo "Crunch cut off by Atc1: $cut s in all"
+    # Sound off cuts the cue at once and plays nothing until on again.
+    record one
+    set_mark
+    echo "play Crunch" >&3
+    await "playing Crunch" 5 || fail "Crunch did not start"
+    sleep 0.1
+    echo off >&3
+    echo "play Atc1" >&3
+    await silent 5 || fail "sound off did not stop Crunch"
+    sleep 1.5
+    stop_recording
+    off=$(heard)
+    awk -v a="$off" 'BEGIN { exit !(a < 0.3) }' || fail "Crunch turned off after 100 ms sounded $off s"
+    echo "Crunch turned off after 100 ms: $off s"
+    echo on >&3
+    # The output goes away under a cue, a cue finds none, and a cue after the
+    # output is back is heard.
+    echo "play Crunch" >&3
+    sleep 0.1
+    pactl unload-module module-null-sink || fail "could not remove the sink"
+    echo "play Atc2" >&3
+    sleep 0.5
+    add_null_sink one || fail "no null sink"
+    sleep 2
+    whole S2 one
+    ;;
+pipewire)
+    start_pipewire "$work" wireplumber || fail "PipeWire did not start"
+    add_null_sink one || fail "no null sink"
+    pactl set-default-sink one
+    start_driver
+    await ready 10 || fail "never ready"
+    whole Popen one
+    whole Atc2 one
+    ;;
+pipewire-alone)
+    # No session manager: streams are never linked, so nothing can be heard,
+    # and whatever the server does the game goes on.
+    start_pipewire "$work" || fail "PipeWire did not start"
+    add_null_sink one || fail "no null sink"
+    start_driver
+    for cue in Popen Item Atc1 Atc2; do echo "play $cue" >&3; sleep 0.3; done
+    ;;
+hung)
+    start_hung_server "$work" || fail "no hung server"
+    start_driver
+    for cue in Popen Item Atc1 Atc2; do echo "play $cue" >&3; sleep 0.3; done
+    grep -q ' playing ' "$work/out" && fail "a cue played on a server that never answers"
+    ;;
+late)
+    start_driver
+    echo "play Popen" >&3
+    sleep 3
+    start_pulse "$work" || fail "PulseAudio did not start"
+    add_null_sink one || fail "no null sink"
+    whole Popen one
+    ;;
+newdefault)
+    start_pulse "$work" || fail "PulseAudio did not start"
+    add_null_sink one && add_null_sink two || fail "no null sinks"
+    pactl set-default-sink one
+    start_driver
+    await ready 10 || fail "never ready"
+    whole Atc1 one
+    pactl set-default-sink two
+    parec --device=one.monitor --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
+        >"$work/one.raw" 2>/dev/null &
+    old_sink=$!
+    whole Popen two
+    kill "$old_sink"
+    wait "$old_sink" 2>/dev/null
+    [[ $(sounding_length "$work/one.raw" raw) == 0.000000 ]] || fail "the old default played too"
+    ;;
+restart)
+    start_pulse "$work" || fail "PulseAudio did not start"
+    add_null_sink one || fail "no null sink"
+    start_driver
+    await ready 10 || fail "never ready"
+    set_mark
+    echo "play Crunch" >&3
+    await "playing Crunch" 5 || fail "Crunch did not start"
+    sleep 0.2
+    kill -KILL "$pulse_pid"
+    wait "$pulse_pid" 2>/dev/null
+    echo "play Atc1" >&3
+    sleep 0.5
+    start_pulse "$work" || fail "PulseAudio did not start again"
+    add_null_sink one || fail "no null sink"
+    sleep 2
+    whole Popen one
+    ;;
+*) fail "no such case" ;;
+esac
+finish
+echo PASS
