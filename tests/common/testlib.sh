@@ -22,6 +22,7 @@ testlib_begin() {
 
 testlib_end() {
     declare -F on_exit >/dev/null && on_exit
+    stop_audio
     local i
     for ((i = ${#testlib_pids[@]} - 1; i >= 0; i--)); do
         stop_process "${testlib_pids[i]}"
@@ -78,37 +79,6 @@ start_xvfb() {
     export DISPLAY=:$(head -n1 "$folder/display")
 }
 
-# ---- A PulseAudio server ----
-
-# start_pulseaudio FOLDER SINK: a PulseAudio server with one null sink named
-# SINK, listening only on the socket FOLDER/native, which $pulse_server names
-# (unix:...); its pid is in $pulse, stopped at exit. FOLDER is made private and
-# becomes the clients' runtime folder, and no client ever starts a server of
-# its own, so a client pointed elsewhere finds no server at all. On failure it
-# prints the server's log and returns 1.
-start_pulseaudio() {
-    local folder=$1 sink=$2
-    mkdir -p "$folder"
-    chmod 700 "$folder"
-    printf 'autospawn = no\n' >"$folder/client.conf"
-    export PULSE_CLIENTCONFIG=$folder/client.conf PULSE_RUNTIME_PATH=$folder
-    pulse_server=unix:$folder/native
-    pulseaudio --daemonize=no -n --exit-idle-time=-1 --use-pid-file=no --disallow-module-loading \
-        --load="module-null-sink sink_name=$sink" \
-        --load="module-native-protocol-unix socket=$folder/native auth-anonymous=1" \
-        >"$folder/pulse.log" 2>&1 &
-    pulse=$!
-    testlib_pids+=("$pulse")
-    for _ in $(seq 100); do
-        PULSE_SERVER=$pulse_server pactl info >/dev/null 2>&1 && return 0
-        kill -0 "$pulse" 2>/dev/null || break
-        sleep 0.1
-    done
-    PULSE_SERVER=$pulse_server pactl info >/dev/null 2>&1 && return 0
-    cat "$folder/pulse.log"
-    return 1
-}
-
 # --- Audio servers and the Wayland compositor -------------------------------
 #
 # Each server runs in the folder given, which becomes XDG_RUNTIME_DIR for this
@@ -140,16 +110,33 @@ await_pulse() {
     return 1
 }
 
-# start_pulse FOLDER: PulseAudio with no outputs (add them with add_null_sink).
+# start_pulse FOLDER [SOCKET]: PulseAudio with no outputs (add them with
+# add_null_sink), listening on SOCKET, by default where clients look for it,
+# $XDG_RUNTIME_DIR/pulse/native; $pulse_server names it (unix:...).
 start_pulse() {
-    local folder=$1
-    mkdir -p "$XDG_RUNTIME_DIR/pulse"
+    local folder=$1 socket=${2:-$XDG_RUNTIME_DIR/pulse/native}
+    mkdir -p "$(dirname "$socket")"
     pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
-        --log-target=stderr -L "module-native-protocol-unix auth-anonymous=1" \
+        --log-target=stderr -L "module-native-protocol-unix auth-anonymous=1 socket=$socket" \
         >>"$folder/pulse.log" 2>&1 &
     pulse_pid=$!
     audio_pids+=" $pulse_pid"
-    await_pulse 10 || { tail -20 "$folder/pulse.log"; return 1; }
+    pulse_server=unix:$socket
+    PULSE_SERVER=$pulse_server await_pulse 10 || { tail -20 "$folder/pulse.log"; return 1; }
+}
+
+# start_pulseaudio FOLDER SINK: a PulseAudio server with one null sink named
+# SINK, listening only on the socket FOLDER/native, which $pulse_server names.
+# Clients find it only when told (PULSE_SERVER), and never start one of their
+# own, so a client pointed elsewhere finds no server at all.
+start_pulseaudio() {
+    local folder=$1 sink=$2
+    mkdir -p "$folder"
+    chmod 700 "$folder"
+    printf 'autospawn = no\n' >"$folder/client.conf"
+    export PULSE_CLIENTCONFIG=$folder/client.conf PULSE_RUNTIME_PATH=$folder
+    start_pulse "$folder" "$folder/native" || return 1
+    PULSE_SERVER=$pulse_server add_null_sink "$sink"
 }
 
 # add_null_sink NAME: an output named NAME (also its description); rewinds off,

@@ -19,7 +19,6 @@ on_exit() {
     exec 3>&- 2>/dev/null
     [[ -n $recorder ]] && kill "$recorder" 2>/dev/null
     [[ -n $driver_pid ]] && kill -KILL "$driver_pid" 2>/dev/null
-    stop_audio
 }
 on_fail() {
     echo "($case_name)"

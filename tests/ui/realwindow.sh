@@ -25,7 +25,6 @@ game=
 
 on_exit() {
     stop_process "$game"
-    stop_audio
 }
 on_fail() {
     [[ -f $work/shot.png ]] && cp "$work/shot.png" "$PWD/realwindow-failure.png" &&

@@ -12,7 +12,6 @@ source "$(dirname "$0")/../common/testlib.sh"
 game=
 on_exit() {
     [[ -n $game ]] && kill -KILL "$game" 2>/dev/null && wait "$game" 2>/dev/null
-    stop_audio
 }
 on_fail() {
     [[ -f $work/game.log ]] && grep -v '^\[' "$work/game.log" | tail -20

@@ -480,7 +480,7 @@ int main(int argc, char *argv[])
     const Figure figures[] = {
         {"exec to window mapped", &StartSample::mapMs, "ms", "≤ 1.3×"},
         {"exec to first complete frame", &StartSample::frameMs, "ms", ""},
-        {"CPU from exec to 1.5 s after the map", &StartSample::cpuMs, "ms", "≤ 1.5×"},
+        {"CPU from exec to 1.5 s after the map", &StartSample::cpuMs, "ms", "≤ 1.4×"},
         {"peak RSS", &StartSample::rssMb, "MB", "≤ 1.3×"},
     };
     for (const Figure &figure : figures) {
