@@ -1,19 +1,18 @@
 #include "ui/language.h"
 
+#include "ui/settingsfile.h"
+
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QSettings>
 #include <QTranslator>
 
 namespace dovik {
 
 namespace {
 
-const char *const Organization = "Dovik";
-const char *const Application = "Dovik";
 const char *const LanguageKey = "language";
 const char *const JapaneseCode = "ja";
 const char *const EnglishCode = "en";
@@ -53,7 +52,7 @@ Language LanguageForUiLanguages(const QStringList &uiLanguages)
 
 std::optional<Language> LoadLanguage()
 {
-    const QSettings settings{QLatin1String(Organization), QLatin1String(Application)};
+    const SettingsFile settings;
     const QString code = settings.value(QLatin1String(LanguageKey)).toString();
     if (code == QLatin1String(JapaneseCode))
         return Language::Japanese;
@@ -65,7 +64,7 @@ std::optional<Language> LoadLanguage()
 // A setting that cannot be written only means the next run asks the desktop again.
 void SaveLanguage(Language language)
 {
-    QSettings settings{QLatin1String(Organization), QLatin1String(Application)};
+    SettingsFile settings;
     settings.setValue(QLatin1String(LanguageKey),
                       QLatin1String(language == Language::English ? EnglishCode : JapaneseCode));
 }

@@ -1,27 +1,25 @@
 #include "ui/soundsetting.h"
 
-#include <QSettings>
+#include "ui/settingsfile.h"
 
 namespace dovik {
 
 namespace {
 
-const char *const Organization = "Dovik";
-const char *const Application = "Dovik";
 const char *const SoundKey = "sound/on";
 
 } // namespace
 
 bool LoadSoundOn()
 {
-    const QSettings settings{QLatin1String(Organization), QLatin1String(Application)};
+    const SettingsFile settings;
     return settings.value(QLatin1String(SoundKey), true).toBool();
 }
 
 // A setting that cannot be written only means the next run starts with sound.
 void SaveSoundOn(bool on)
 {
-    QSettings settings{QLatin1String(Organization), QLatin1String(Application)};
+    SettingsFile settings;
     settings.setValue(QLatin1String(SoundKey), on);
 }
 

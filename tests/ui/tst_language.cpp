@@ -6,6 +6,7 @@
 #include "ui/form1.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
+#include "ui/settingsfile.h"
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,7 +71,7 @@ void TestLanguage::initTestCase()
 
 void TestLanguage::init()
 {
-    QSettings(QStringLiteral("Dovik"), QStringLiteral("Dovik")).clear();
+    SettingsFile().clear();
     ApplyLanguage(Language::Japanese);
 }
 
@@ -139,7 +139,7 @@ void TestLanguage::savedChoiceComesFirst()
     SaveLanguage(Language::Japanese);
     QCOMPARE(StartLanguage(), Language::Japanese);
     // A value this program never wrote counts as no choice.
-    QSettings(QStringLiteral("Dovik"), QStringLiteral("Dovik")).setValue("language", "xx");
+    SettingsFile().setValue("language", "xx");
     QVERIFY(!LoadLanguage());
 }
 

@@ -4,12 +4,12 @@
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
+#include "ui/settingsfile.h"
 #include "ui/soundsetting.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -52,7 +52,7 @@ void TestSoundMenu::initTestCase()
 
 void TestSoundMenu::init()
 {
-    QSettings(QStringLiteral("Dovik"), QStringLiteral("Dovik")).clear();
+    SettingsFile().clear();
 }
 
 void TestSoundMenu::cleanup()
@@ -111,7 +111,7 @@ void TestSoundMenu::settingsStayInTheirOwnHome()
     Open();
     Sound()->trigger();
     form_.reset();
-    const QSettings settings(QStringLiteral("Dovik"), QStringLiteral("Dovik"));
+    const SettingsFile settings;
     QVERIFY2(settings.fileName().startsWith(home_.path() + '/'), qPrintable(settings.fileName()));
     QVERIFY(QFile::exists(settings.fileName()));
     QCOMPARE(settings.value("sound/on").toBool(), false);
