@@ -9,6 +9,7 @@
 #include "scores/japanesefont.h"
 #include "ui/accessiblenames.h"
 #include "ui/pictures.h"
+#include "ui/ratiowatcher.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -92,6 +93,7 @@ HowToPlay::HowToPlay(QWidget *parent)
     layout->addWidget(browser_);
     setFocusProxy(browser_);
     BuildPage();
+    new RatioWatcher(this, [this] { return ratio_; }, [this](qreal) { BuildPage(); });
 }
 
 void HowToPlay::changeEvent(QEvent *event)
@@ -101,19 +103,13 @@ void HowToPlay::changeEvent(QEvent *event)
         BuildPage();
 }
 
-bool HowToPlay::event(QEvent *event)
-{
-    const bool result = QDialog::event(event);
-    if ((event->type() == QEvent::ScreenChangeInternal || event->type() == QEvent::Show)
-        && devicePixelRatioF() != ratio_)
-        BuildPage();
-    return result;
-}
-
-// The keys scroll the page from the moment it opens.
+// The page was made before the window had a screen of its own; the keys
+// scroll it from the moment it opens.
 void HowToPlay::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    if (devicePixelRatioF() != ratio_)
+        BuildPage();
     browser_->setFocus();
 }
 
