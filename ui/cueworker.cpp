@@ -73,13 +73,13 @@ void CueWorker::Report(const QString &playing)
 
 SDL_AudioSpec CueWorker::DeviceSpec()
 {
-    SDL_AudioSpec spec;
-    std::memset(&spec, 0, sizeof spec);
-    spec.freq = 44100;
-    spec.format = AUDIO_S16SYS;
-    spec.channels = 1;
-    spec.samples = BufferFrames;
-    return spec;
+    SDL_AudioSpec format;
+    std::memset(&format, 0, sizeof format);
+    format.freq = DeviceRate;
+    format.format = AUDIO_S16SYS;
+    format.channels = 1;
+    format.samples = BufferFrames;
+    return format;
 }
 
 void CueWorker::Run()
@@ -132,14 +132,14 @@ void CueWorker::ReadCues()
 {
     const SDL_AudioSpec device = DeviceSpec();
     for (const auto &[cue, file] : files_) {
-        SDL_AudioSpec spec;
+        SDL_AudioSpec read;
         Uint8 *bytes = nullptr;
         Uint32 length = 0;
         // An unreadable file leaves its cue silent.
-        if (!SDL_LoadWAV(QFile::encodeName(file).constData(), &spec, &bytes, &length))
+        if (!SDL_LoadWAV(QFile::encodeName(file).constData(), &read, &bytes, &length))
             continue;
         SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq,
+        const int built = SDL_BuildAudioCVT(&cvt, read.format, read.channels, read.freq,
                                             device.format, device.channels, device.freq);
         if (built >= 0) {
             Wave wave;
@@ -172,8 +172,8 @@ void CueWorker::StopAudio()
 QString CueWorker::DefaultOutput()
 {
     char *name = nullptr;
-    SDL_AudioSpec spec;
-    if (SDL_GetDefaultAudioInfo(&name, &spec, 0) != 0 || !name)
+    SDL_AudioSpec format;
+    if (SDL_GetDefaultAudioInfo(&name, &format, 0) != 0 || !name)
         return QString();
     const QString output = QString::fromUtf8(name);
     SDL_free(name);
@@ -263,7 +263,7 @@ std::optional<CueWorker::Clock::time_point> CueWorker::NextTick() const
             return *drainedAt_ + Tail;
         // Wakes when the queue should have run empty, not before.
         const Uint32 queued = SDL_GetQueuedAudioSize(device_);
-        const auto left = std::chrono::microseconds(std::int64_t(queued) * 1000000 / (44100 * 2));
+        const auto left = std::chrono::microseconds(std::int64_t(queued) * 1000000 / (DeviceRate * DeviceBytesPerFrame));
         return now + std::max<std::chrono::microseconds>(left, std::chrono::milliseconds(5));
     }
     if (device_)

@@ -29,6 +29,9 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::milliseconds RetryInterval{2000};
     static constexpr int BufferFrames = 1024;
+    // The device's format, which every cue is converted to: 16-bit mono.
+    static constexpr int DeviceRate = 44100;
+    static constexpr int DeviceBytesPerFrame = 2;
 
     explicit CueWorker(std::map<QString, QString> files);
 
