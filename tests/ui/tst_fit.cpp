@@ -4,12 +4,10 @@
 #include "game/battletable.h"
 #include "game/effects.h"
 #include "game/leveltable.h"
-#include "scores/form2.h"
-#include "scores/form3.h"
-#include "ui/form1.h"
 #include "ui/language.h"
 
 #include "tests/common/cavescript.h"
+#include "tests/common/gamewindows.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QAbstractButton>
@@ -111,14 +109,9 @@ private slots:
     void fits();
 
 private:
-    QWidget *Window(const QString &name) const;
-
     QTemporaryDir dir_;
     ScriptedRandom random_;
-    RecordStore store_{dir_.filePath("dovik.dat")};
-    std::unique_ptr<Form1> form1_;
-    std::unique_ptr<Form2> form2_;
-    std::unique_ptr<Form3> form3_;
+    std::unique_ptr<GameWindows> windows_;
 };
 
 void TestFit::initTestCase()
@@ -128,26 +121,15 @@ void TestFit::initTestCase()
     QVERIFY2(!Messages().isEmpty(), DOVIK_TS_FILE);
     ApplyLanguage(Language::Japanese);
     CaveScript().AddTo(random_);
-    form1_ = std::make_unique<Form1>(random_, dir_.filePath("dovik.dat"), 0.0);
-    form2_ = std::make_unique<Form2>(store_);
-    form3_ = std::make_unique<Form3>(store_);
-    for (QWidget *window : {static_cast<QWidget *>(form1_.get()), static_cast<QWidget *>(form2_.get()),
-                            static_cast<QWidget *>(form3_.get())})
+    windows_ = std::make_unique<GameWindows>(random_, dir_.filePath("dovik.dat"));
+    for (QWidget *window : {static_cast<QWidget *>(&windows_->form1), static_cast<QWidget *>(&windows_->form2),
+                            static_cast<QWidget *>(&windows_->form3)})
         window->show();
 }
 
 void TestFit::cleanupTestCase()
 {
     ApplyLanguage(Language::Japanese);
-}
-
-QWidget *TestFit::Window(const QString &name) const
-{
-    if (name == "Form1")
-        return form1_.get();
-    if (name == "Form2")
-        return form2_.get();
-    return form3_.get();
 }
 
 void TestFit::fits_data()
@@ -169,7 +151,7 @@ void TestFit::fits_data()
 
         // Whatever the windows show now: captions, headings, labels and buttons.
         for (const QString window : {"Form1", "Form2", "Form3"}) {
-            const QList<QWidget *> controls = Window(window)->findChildren<QWidget *>();
+            const QList<QWidget *> controls = windows_->Window(window)->findChildren<QWidget *>();
             for (QWidget *control : controls) {
                 QString text;
                 if (auto *label = qobject_cast<QLabel *>(control))
@@ -210,7 +192,7 @@ void TestFit::fits()
         ApplyLanguage(language);
         QCoreApplication::processEvents();
     }
-    QWidget *top = Window(window);
+    QWidget *top = windows_->Window(window);
     QWidget *widget = top->findChild<QWidget *>(control);
     QVERIFY2(widget, qPrintable(control));
     const int width = widget->fontMetrics().horizontalAdvance(Drawn(text));

@@ -1,12 +1,9 @@
 // Where every control of the three windows stands, and how the main window's
 // labels look.
-#include "scores/form2.h"
-#include "scores/form3.h"
 #include "scores/japanesefont.h"
-#include "scores/recordstore.h"
-#include "ui/form1.h"
 #include "ui/layout.h"
 #include "tests/common/cavescript.h"
+#include "tests/common/gamewindows.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QFontInfo>
@@ -36,14 +33,9 @@ private slots:
     void facesAreJapaneseGothic();
 
 private:
-    QWidget *Window(const QString &name) const;
-
     QTemporaryDir dir_;
     ScriptedRandom random_;
-    RecordStore records_{QString()};
-    std::unique_ptr<Form1> form1_;
-    std::unique_ptr<Form2> form2_;
-    std::unique_ptr<Form3> form3_;
+    std::unique_ptr<GameWindows> windows_;
 };
 
 void TestLayout::initTestCase()
@@ -51,18 +43,7 @@ void TestLayout::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(dir_.isValid());
     CaveScript().AddTo(random_);
-    form1_ = std::make_unique<Form1>(random_, dir_.filePath("dovik.dat"), 0.0);
-    form2_ = std::make_unique<Form2>(records_);
-    form3_ = std::make_unique<Form3>(records_);
-}
-
-QWidget *TestLayout::Window(const QString &name) const
-{
-    if (name == "Form1")
-        return form1_.get();
-    if (name == "Form2")
-        return form2_.get();
-    return form3_.get();
+    windows_ = std::make_unique<GameWindows>(random_, dir_.filePath("dovik.dat"));
 }
 
 void TestLayout::geometry_data()
@@ -134,10 +115,10 @@ void TestLayout::geometry()
     QFETCH(QRect, geometry);
     QFETCH(bool, sizedToText);
 
-    QWidget *found = Window(window)->findChild<QWidget *>(control);
+    QWidget *found = windows_->Window(window)->findChild<QWidget *>(control);
     QVERIFY2(found, qPrintable(control));
     // Form1's positions are in its client area, below the menu bar.
-    const QWidget *client = window == "Form1" ? form1_->centralWidget() : Window(window);
+    const QWidget *client = window == "Form1" ? windows_->form1.centralWidget() : windows_->Window(window);
     QCOMPARE(found->parentWidget(), client);
     if (!sizedToText) {
         QCOMPARE(found->geometry(), geometry);
@@ -153,32 +134,32 @@ void TestLayout::geometry()
 
 void TestLayout::clientArea()
 {
-    QCOMPARE(form1_->centralWidget()->size(), QSize(617, 376));
-    QCOMPARE(form1_->centralWidget()->y(), form1_->menuBar()->height());
-    QCOMPARE(form1_->windowTitle(), QString("Dovik"));
-    QCOMPARE(form2_->size(), QSize(233, 45));
-    QCOMPARE(form2_->windowTitle(), QString("Congratulations!"));
-    QCOMPARE(form3_->size(), QSize(297, 129));
-    QCOMPARE(form3_->windowTitle(), QString("High Score"));
+    QCOMPARE(windows_->form1.centralWidget()->size(), QSize(617, 376));
+    QCOMPARE(windows_->form1.centralWidget()->y(), windows_->form1.menuBar()->height());
+    QCOMPARE(windows_->form1.windowTitle(), QString("Dovik"));
+    QCOMPARE(windows_->form2.size(), QSize(233, 45));
+    QCOMPARE(windows_->form2.windowTitle(), QString("Congratulations!"));
+    QCOMPARE(windows_->form3.size(), QSize(297, 129));
+    QCOMPARE(windows_->form3.windowTitle(), QString("High Score"));
 
-    for (QWidget *window : {Window("Form1"), Window("Form2"), Window("Form3")}) {
+    for (QWidget *window : {windows_->Window("Form1"), windows_->Window("Form2"), windows_->Window("Form3")}) {
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
-    QVERIFY(form1_->windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(!(form2_->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(windows_->form1.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(windows_->form2.windowFlags() & Qt::WindowCloseButtonHint));
 
-    const QPalette &client = form1_->centralWidget()->palette();
+    const QPalette &client = windows_->form1.centralWidget()->palette();
     QCOMPARE(client.color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    QVERIFY(form1_->centralWidget()->autoFillBackground());
+    QVERIFY(windows_->form1.centralWidget()->autoFillBackground());
 }
 
 // The table the benchmark's floor window is built from is the window's own: every
 // control it places stands there, in its face and colours.
 void TestLayout::windowFollowsTheLayoutTable()
 {
-    const QWidget *client = form1_->centralWidget();
+    const QWidget *client = windows_->form1.centralWidget();
     QCOMPARE(client->size(), layout::ClientSize);
     QCOMPARE(client->palette().color(QPalette::Window), layout::Grey);
     QCOMPARE(client->findChild<QWidget *>("pic_Main")->pos(), layout::BoardCorner);
@@ -254,7 +235,7 @@ void TestLayout::labelLooks()
     QFETCH(QColor, background);
     QFETCH(bool, sunken);
 
-    const auto *label = form1_->centralWidget()->findChild<QLabel *>(control);
+    const auto *label = windows_->form1.centralWidget()->findChild<QLabel *>(control);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->font().pixelSize(), pixelSize);
@@ -271,26 +252,26 @@ void TestLayout::labelLooks()
 
 void TestLayout::stacking()
 {
-    QWidget *client = form1_->centralWidget();
+    QWidget *client = windows_->form1.centralWidget();
     // The message lines stand on the white frame, the pictures on the stage.
     QCOMPARE(client->childAt(400, 100)->objectName(), QString("lbl_Msg(0)"));
     QCOMPARE(client->childAt(400, 140)->objectName(), QString("lbl_Msg(2)"));
     QCOMPARE(client->childAt(540, 260)->objectName(), QString("pic_Pimo(0)"));
     QCOMPARE(client->childAt(340, 200)->objectName(), QString("Label1"));
-    form1_->SetTreasureVisible(true);
+    windows_->form1.SetTreasureVisible(true);
     QCOMPARE(client->childAt(420, 330)->objectName(), QString("pic_T"));
-    form1_->SetTreasureVisible(false);
-    form1_->SetMonsterVisible(3, true);
+    windows_->form1.SetTreasureVisible(false);
+    windows_->form1.SetMonsterVisible(3, true);
     QCOMPARE(client->childAt(340, 200)->objectName(), QString("pic_Mons3(0)"));
-    form1_->SetMonsterVisible(3, false);
+    windows_->form1.SetMonsterVisible(3, false);
 }
 
 void TestLayout::messageLineClipsAndNeverGrows()
 {
-    auto *line = form1_->centralWidget()->findChild<QLabel *>("lbl_Msg(1)");
+    auto *line = windows_->form1.centralWidget()->findChild<QLabel *>("lbl_Msg(1)");
     const QString text = QString("ピモ「反応なし・・この近くには埋まってないみたいだな」").repeated(3);
     QVERIFY(line->fontMetrics().horizontalAdvance(text) > line->width());
-    form1_->SetMessageLine(1, text);
+    windows_->form1.SetMessageLine(1, text);
     QCOMPARE(line->text(), text);
     QCOMPARE(line->geometry(), QRect(305, 112, 310, 17));
     QVERIFY(!line->wordWrap());
@@ -307,11 +288,11 @@ void TestLayout::facesAreJapaneseGothic()
                                  "VL PGothic", "Noto Sans CJK JP"};
     // Whichever face the machine resolves to must be one of them (make installs IPAPGothic).
     QVERIFY2(gothics.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
-    for (const QLabel *label : form3_->findChildren<QLabel *>())
+    for (const QLabel *label : windows_->form3.findChildren<QLabel *>())
         QVERIFY(gothics.contains(QFontInfo(label->font()).family()));
-    QCOMPARE(form3_->findChild<QLabel *>("Label2")->font().pixelSize(), 16);
-    QVERIFY(!form3_->findChild<QLabel *>("Label2")->font().bold());
-    QVERIFY(form3_->findChild<QLabel *>("lbl_N(0)")->font().bold());
+    QCOMPARE(windows_->form3.findChild<QLabel *>("Label2")->font().pixelSize(), 16);
+    QVERIFY(!windows_->form3.findChild<QLabel *>("Label2")->font().bold());
+    QVERIFY(windows_->form3.findChild<QLabel *>("lbl_N(0)")->font().bold());
 }
 
 QTEST_MAIN(TestLayout)
