@@ -114,6 +114,23 @@ std::optional<double> ReadFrameLine(Child &child)
     return frame;
 }
 
+// Stays idle in poll() on the child's stderr until untilMs, reading what it
+// writes; returns early when the child closes it. Gives the first-frame time if
+// a line gave it.
+std::optional<double> IdleUntil(Child &child, double untilMs)
+{
+    std::optional<double> frame;
+    while (NowMs() < untilMs) {
+        pollfd fd{child.errFd, POLLIN, 0};
+        poll(&fd, 1, std::max(1, int(untilMs - NowMs())));
+        if (auto line = ReadFrameLine(child); line && !frame)
+            frame = line;
+        if (fd.revents & POLLHUP)
+            break;
+    }
+    return frame;
+}
+
 // Blocks until the X connection or the child's stderr has something, or until deadlineMs.
 void WaitForInput(Display *dpy, const Child &child, double deadlineMs)
 {
@@ -175,16 +192,9 @@ StartSample StartOnce(Display *dpy, const std::string &program, const std::strin
     StartSample sample;
     if (!std::isnan(mapped.atMs)) {
         sample.mapMs = mapped.atMs - child.execMs;
-        // Stays idle in poll() until 1.5 s after the map, then the CPU count stops.
-        const double until = mapped.atMs + 1500;
-        while (NowMs() < until) {
-            pollfd fd{child.errFd, POLLIN, 0};
-            poll(&fd, 1, std::max(1, int(until - NowMs())));
-            if (auto frame = ReadFrameLine(child); frame && std::isnan(mapped.frameAtMs))
-                sample.frameMs = *frame - child.execMs;
-            if (fd.revents & POLLHUP)
-                break;
-        }
+        // Idle until 1.5 s after the map, then the CPU count stops.
+        if (auto frame = IdleUntil(child, mapped.atMs + 1500); frame && std::isnan(mapped.frameAtMs))
+            sample.frameMs = *frame - child.execMs;
     }
     if (!std::isnan(mapped.frameAtMs))
         sample.frameMs = mapped.frameAtMs - child.execMs;
@@ -382,17 +392,8 @@ double IdleCpuPercent(Display *dpy, const std::string &program, const std::strin
     const Mapped mapped = WaitForWindow(dpy, child, 10000);
     double percent = NAN;
     if (!std::isnan(mapped.atMs)) {
-        const auto sleepUntil = [&](double until) {
-            while (NowMs() < until) {
-                pollfd fd{child.errFd, POLLIN, 0};
-                poll(&fd, 1, std::max(1, int(until - NowMs())));
-                ReadFrameLine(child);
-                if (fd.revents & POLLHUP)
-                    break;
-            }
-        };
         if (click) {
-            sleepUntil(mapped.atMs + 1000);
+            IdleUntil(child, mapped.atMs + 1000);
             Window root = 0, unusedChild = 0;
             int x = 0, y = 0;
             unsigned width = 0, height = 0, border = 0, depth = 0;
@@ -403,9 +404,9 @@ double IdleCpuPercent(Display *dpy, const std::string &program, const std::strin
             XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
             XFlush(dpy);
         }
-        sleepUntil(mapped.atMs + settleMs);
+        IdleUntil(child, mapped.atMs + settleMs);
         const double from = CpuMs(child.pid), fromAt = NowMs();
-        sleepUntil(fromAt + seconds * 1e3);
+        IdleUntil(child, fromAt + seconds * 1e3);
         percent = (CpuMs(child.pid) - from) / (NowMs() - fromAt) * 100.0;
     }
     kill(child.pid, SIGKILL);
