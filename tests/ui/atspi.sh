@@ -37,6 +37,7 @@ dbus-run-session -- bash -c '
     xdotool windowfocus --sync "$window"
     /usr/bin/python3 "$2" "$window" "$4"
     code=$?
+    ((code == 0)) || { echo "the game said:"; tail -n 20 "$1/game.log"; }
     kill $game 2>/dev/null
     wait $game 2>/dev/null
     exit $code

@@ -190,12 +190,17 @@ check(len(focus_events) >= 2, f"a focus event for each move: {len(focus_events)}
 events.clear()
 keys("space")
 turned_name = None
-for _ in range(200):
+# Bounded by the clock, not by tries: each look walks the whole tree, which
+# takes longer the busier the machine, and a lost key then fails the checks
+# below instead of running out the test's time.
+deadline = time.monotonic() + 20
+while time.monotonic() < deadline:
     pump(0.1)
     if value_box(TEXTS["turned"]) == "1":
         break
 # The turn is over once the score is written; a battle runs for seconds.
-for _ in range(300):
+deadline = time.monotonic() + 40
+while time.monotonic() < deadline:
     if value_box(TEXTS["score"]) not in ("0", None):
         break
     pump(0.1)
