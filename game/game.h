@@ -21,16 +21,16 @@ public:
     const GameState &state() const { return state_; }
 
     // New game at the current CaveLevel (also the work of F5).
-    void mnew_Click();
+    void StartNewGame();
     // A Level menu item, 1 Easy .. 3 Hard: sets CaveLevel, then a new game.
-    void mlevel_Click(qint16 index);
+    void ChooseLevel(qint16 index);
     void GenerateCave(const qint16 &coins, const qint16 &monsters1, const qint16 &monsters2,
                       const qint16 &monsters3, const qint16 &items, const qint16 &events);
 
     // The panel under board pixel (X, Y): each rounded half to even, then divided by 15.
     static qint16 PanelIndexAt(float X, float Y);
     // One whole turn for a mouse-down at (X, Y) on the board; button and shift are ignored.
-    void pic_Main_MouseDown(qint16 button, qint16 shift, float X, float Y);
+    void TurnPanelAt(qint16 button, qint16 shift, float X, float Y);
 
     void Battle(const qint16 &monsterKind);
     void RunSensor(const qint16 &index);

@@ -6,7 +6,7 @@
 namespace dovik {
 
 // Everything the rules may do to the main window, its speaker and its dialogs.
-// Form1 implements it for real; the tests implement a fake that records each call.
+// MainWindow implements it for real; the tests implement a fake that records each call.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
@@ -34,13 +34,13 @@ public:
     virtual void ShowMonsterFrame(int kind, int frame) = 0;
     virtual void SetTreasureVisible(bool visible) = 0;
 
-    virtual void SetWindowEnabled(bool enabled) = 0; // Form1
+    virtual void SetWindowEnabled(bool enabled) = 0; // MainWindow
     virtual void SetBoardEnabled(bool enabled) = 0;  // pic_Main
 
-    // The new-record prompt: Form2 shown modally with its Label1 caption and Tag;
+    // The new-record prompt: NewRecordDialog shown modally with its Label1 caption and Tag;
     // it stores the typed name into the records. Then the records are saved.
-    virtual void ShowNewRecordDialog(const QString &label1Caption, const QString &tag) = 0;
-    virtual void SaveHighScores() = 0;
+    virtual void ShowNewRecordDialog(const QString &levelLine, const QString &tag) = 0;
+    virtual void SaveRecords() = 0;
 };
 
 } // namespace dovik

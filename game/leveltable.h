@@ -17,13 +17,13 @@ struct LevelCounts {
 };
 
 constexpr LevelCounts EasyCounts{30, 35, 20, 10, 35, 50};
-constexpr LevelCounts NomalCounts{30, 40, 30, 15, 30, 50};
+constexpr LevelCounts NormalCounts{30, 40, 30, 15, 30, 50};
 constexpr LevelCounts HardCounts{30, 20, 30, 30, 25, 50};
 
 // Any level other than 1 or 2 counts as Hard, as the level name in lbl_S(0) does.
 constexpr const LevelCounts &CountsForLevel(qint16 level)
 {
-    return level == 1 ? EasyCounts : level == 2 ? NomalCounts : HardCounts;
+    return level == 1 ? EasyCounts : level == 2 ? NormalCounts : HardCounts;
 }
 
 // The level names as lbl_S(0) and the Level menu show them; "Nomal" is the

@@ -6,7 +6,7 @@
 
 namespace dovik {
 
-void Game::mnew_Click()
+void Game::StartNewGame()
 {
     state_.Stamina = StartStamina;
     state_.AttackLevel = StartLevel;
@@ -44,12 +44,12 @@ void Game::mnew_Click()
     PushMessage(QString());
 }
 
-void Game::mlevel_Click(qint16 index)
+void Game::ChooseLevel(qint16 index)
 {
     // The record table has rows 1 to 3 only; the level indexes it when a game is won.
     Q_ASSERT(index >= 1 && index <= 3);
     state_.CaveLevel = index;
-    mnew_Click();
+    StartNewGame();
 }
 
 } // namespace dovik

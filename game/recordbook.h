@@ -14,7 +14,7 @@ struct RecordTable {
 };
 
 // The records as the rules read and set them. The record store
-// (scores/recordstore.h) keeps them and their file; the rules never see the file.
+// (records/recordstore.h) keeps them and their file; the rules never see the file.
 class RecordBook {
 public:
     virtual ~RecordBook() = default;

@@ -22,7 +22,7 @@ qint16 Game::PanelIndexAt(float X, float Y)
     return static_cast<qint16>(PanelAt(cell(Y, BoardRows), cell(X, BoardColumns)));
 }
 
-void Game::pic_Main_MouseDown(qint16 button, qint16 shift, float X, float Y)
+void Game::TurnPanelAt(qint16 button, qint16 shift, float X, float Y)
 {
     Q_UNUSED(button);
     Q_UNUSED(shift);
@@ -98,7 +98,7 @@ void Game::WinningTurn()
         // The level name as lbl_S(0) shows it, in the language on screen.
         window_.ShowNewRecordDialog(QCoreApplication::translate("Turn", "%1のハイスコアです").arg(window_.Status(0)),
                                     QString::number(state_.CaveLevel));
-        window_.SaveHighScores();
+        window_.SaveRecords();
     }
 
     window_.SetWindowEnabled(true);

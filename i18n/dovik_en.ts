@@ -319,139 +319,6 @@
     </message>
 </context>
 <context>
-    <name>dovik::Form1</name>
-    <message>
-        <source>スコア</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>洞窟のレベル</source>
-        <translation>Cave level</translation>
-    </message>
-    <message>
-        <source>体力</source>
-        <translation>HP</translation>
-    </message>
-    <message>
-        <source>めくったパネル</source>
-        <translation>Panels turned</translation>
-    </message>
-    <message>
-        <source>攻撃Lev</source>
-        <translation>Attack</translation>
-    </message>
-    <message>
-        <source>見つけた金貨</source>
-        <translation>Coins found</translation>
-    </message>
-    <message>
-        <source>防御Lev</source>
-        <translation>Defense</translation>
-    </message>
-    <message>
-        <source>洞窟</source>
-        <translation>Cave</translation>
-    </message>
-    <message>
-        <source>Game(&amp;G)</source>
-        <translation>&amp;Game</translation>
-    </message>
-    <message>
-        <source>New Game(&amp;N)</source>
-        <translation>&amp;New Game</translation>
-    </message>
-    <message>
-        <source>Level(&amp;L)</source>
-        <translation>&amp;Level</translation>
-    </message>
-    <message>
-        <source>High Score(&amp;H)</source>
-        <translation>&amp;High Score</translation>
-    </message>
-    <message>
-        <source>Sound(&amp;S)</source>
-        <translation>&amp;Sound</translation>
-    </message>
-    <message>
-        <source>End(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>About(&amp;A)</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>遊び方(&amp;H)</source>
-        <translation>&amp;How to play</translation>
-    </message>
-    <message>
-        <source>ハイスコアを読み込めませんでした。</source>
-        <translation>Could not read the high scores.</translation>
-    </message>
-    <message>
-        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
-        <translation>Version</translation>
-    </message>
-    <message>
-        <source>ハイスコアを保存できませんでした。</source>
-        <translation>Could not save the high scores.</translation>
-    </message>
-</context>
-<context>
-    <name>dovik::Form2</name>
-    <message>
-        <source>Congratulations!</source>
-        <translation>Congratulations!</translation>
-    </message>
-    <message>
-        <source>名前:</source>
-        <translation>Hero:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>dovik::Form3</name>
-    <message>
-        <source>名前</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>スコア</source>
-        <translation>Score</translation>
-    </message>
-    <message>
-        <source>Easy:</source>
-        <translation>Easy</translation>
-    </message>
-    <message>
-        <source>Nomal:</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Hard:</source>
-        <translation>Hard</translation>
-    </message>
-    <message>
-        <source>High Score</source>
-        <translation>High Score</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>RESET</source>
-        <translation>RESET</translation>
-    </message>
-    <message>
-        <source>ハイスコアをリセットできませんでした。</source>
-        <translation>Could not reset the high scores.</translation>
-    </message>
-</context>
-<context>
     <name>dovik::HowToPlay</name>
     <message>
         <source>遊び方</source>
@@ -672,6 +539,139 @@
     <message>
         <source>モンスターの攻撃が当たるたびに減る体力：</source>
         <translation>HP lost each time a monster hits:</translation>
+    </message>
+</context>
+<context>
+    <name>dovik::MainWindow</name>
+    <message>
+        <source>スコア</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>洞窟のレベル</source>
+        <translation>Cave level</translation>
+    </message>
+    <message>
+        <source>体力</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>めくったパネル</source>
+        <translation>Panels turned</translation>
+    </message>
+    <message>
+        <source>攻撃Lev</source>
+        <translation>Attack</translation>
+    </message>
+    <message>
+        <source>見つけた金貨</source>
+        <translation>Coins found</translation>
+    </message>
+    <message>
+        <source>防御Lev</source>
+        <translation>Defense</translation>
+    </message>
+    <message>
+        <source>洞窟</source>
+        <translation>Cave</translation>
+    </message>
+    <message>
+        <source>Game(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>New Game(&amp;N)</source>
+        <translation>&amp;New Game</translation>
+    </message>
+    <message>
+        <source>Level(&amp;L)</source>
+        <translation>&amp;Level</translation>
+    </message>
+    <message>
+        <source>High Score(&amp;H)</source>
+        <translation>&amp;High Score</translation>
+    </message>
+    <message>
+        <source>Sound(&amp;S)</source>
+        <translation>&amp;Sound</translation>
+    </message>
+    <message>
+        <source>End(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>About(&amp;A)</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>遊び方(&amp;H)</source>
+        <translation>&amp;How to play</translation>
+    </message>
+    <message>
+        <source>ハイスコアを読み込めませんでした。</source>
+        <translation>Could not read the high scores.</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ情報</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>ハイスコアを保存できませんでした。</source>
+        <translation>Could not save the high scores.</translation>
+    </message>
+</context>
+<context>
+    <name>dovik::NewRecordDialog</name>
+    <message>
+        <source>Congratulations!</source>
+        <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <source>名前:</source>
+        <translation>Hero:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>dovik::RecordTableDialog</name>
+    <message>
+        <source>名前</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Easy:</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>Nomal:</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Hard:</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>High Score</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>RESET</translation>
+    </message>
+    <message>
+        <source>ハイスコアをリセットできませんでした。</source>
+        <translation>Could not reset the high scores.</translation>
     </message>
 </context>
 </TS>

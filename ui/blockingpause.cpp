@@ -9,24 +9,24 @@ namespace dovik {
 BlockingPause::BlockingPause(double scale, QObject *parent)
     : QObject(parent), scale_(scale)
 {
-    Timer1.setSingleShot(true);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, &BlockingPause::Timer1_Timer);
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &BlockingPause::EndPause);
 }
 
 void BlockingPause::Wait(qint16 ms)
 {
-    Timer1.start(std::max(0, qRound(ms * scale_)));
-    // Blocks without polling until Timer1's tick, dispatching every event meanwhile.
+    timer_.start(std::max(0, qRound(ms * scale_)));
+    // Blocks without polling until the timer, dispatching every event meanwhile.
     QEventLoop loop;
     loop_ = &loop;
     loop.exec();
     loop_ = nullptr;
 }
 
-void BlockingPause::Timer1_Timer()
+void BlockingPause::EndPause()
 {
-    Timer1.stop();
+    timer_.stop();
     if (loop_)
         loop_->quit();
 }

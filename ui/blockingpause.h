@@ -8,7 +8,7 @@ class QEventLoop;
 
 namespace dovik {
 
-// The pause of a turn: blocks without polling until Timer1 ticks, in an event
+// The pause of a turn: blocks without polling until timer_ ticks, in an event
 // loop of its own, so the window goes on painting and can still be closed.
 class BlockingPause : public QObject {
 public:
@@ -17,11 +17,11 @@ public:
 
     // Returns after about ms × scale milliseconds, every event dispatched meanwhile.
     void Wait(qint16 ms);
-    // Timer1's tick: ends the pause under way; outside a pause it does nothing.
-    void Timer1_Timer();
+    // the timer: ends the pause under way; outside a pause it does nothing.
+    void EndPause();
 
 private:
-    QTimer Timer1;
+    QTimer timer_;
     QEventLoop *loop_ = nullptr;
     double scale_;
 };

@@ -6,7 +6,7 @@
 #include "game/leveltable.h"
 #include "game/scoretable.h"
 #include "game/sensorrings.h"
-#include "scores/japanesefont.h"
+#include "ui/japanesefont.h"
 #include "ui/accessiblenames.h"
 #include "ui/pictures.h"
 #include "ui/ratiowatcher.h"
@@ -300,7 +300,7 @@ void HowToPlay::BuildPage()
                          "レベルごとのパネルの数："));
     page += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
             + Cell(tr("パネル"), true);
-    const LevelCounts *levels[] = {&EasyCounts, &NomalCounts, &HardCounts};
+    const LevelCounts *levels[] = {&EasyCounts, &NormalCounts, &HardCounts};
     for (qint16 level = 1; level <= 3; ++level)
         page += Cell(LevelName(level), true);
     page += QStringLiteral("</tr>");

@@ -106,7 +106,7 @@ Language CurrentLanguage()
 QMenu *MakeLanguageMenu(QWidget *parent)
 {
     auto *menu = new QMenu(QStringLiteral("言語 / Language"), parent);
-    menu->setObjectName(QStringLiteral("mlanguage"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
     const struct {
@@ -116,7 +116,7 @@ QMenu *MakeLanguageMenu(QWidget *parent)
     } items[] = {{Language::Japanese, "日本語", JapaneseCode}, {Language::English, "English", EnglishCode}};
     for (const auto &item : items) {
         QAction *action = menu->addAction(QString::fromUtf8(item.name));
-        action->setObjectName(QStringLiteral("mlanguage(%1)").arg(QLatin1String(item.code)));
+        action->setObjectName(QStringLiteral("language(%1)").arg(QLatin1String(item.code)));
         action->setCheckable(true);
         action->setChecked(CurrentLanguage() == item.language);
         group->addAction(action);

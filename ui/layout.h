@@ -1,7 +1,7 @@
 #pragma once
 
 // Where the main window's controls stand, in pixels of its client area below
-// the menu bar, with their faces and colours. Form1 builds the window from it,
+// the menu bar, with their faces and colours. MainWindow builds the window from it,
 // and the benchmark's floor window its bare stand-in.
 
 #include <QColor>
@@ -15,7 +15,7 @@ namespace dovik::layout {
 inline constexpr QSize ClientSize(617, 376);
 inline const QColor Grey(0xC0, 0xC0, 0xC0); // the client area and the captions' ground
 
-// The board, pic_Main, at the client area's corner; its size is the panels'.
+// The board at the client area's corner; its size is the panels'.
 inline constexpr QPoint BoardCorner(0, 0);
 
 // Pixel sizes of the bold Japanese Gothic faces (JapaneseGothic).
@@ -23,7 +23,7 @@ inline constexpr int CaptionPixels = 16;
 inline constexpr int ValueBoxPixels = 13;
 
 struct Caption {
-    int valueBox; // the lbl_S it stands beside
+    int valueBox; // the value box it stands beside
     const char *name;
     QRect geometry;
     Qt::Alignment alignment;
@@ -33,23 +33,26 @@ struct Caption {
 
 // The coloured captions beside the value boxes.
 inline const Caption Captions[] = {
-    {6, "Label4", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), QT_TRANSLATE_NOOP("dovik::Form1", "スコア")},
-    {0, "Label7", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), QT_TRANSLATE_NOOP("dovik::Form1", "洞窟のレベル")},
-    {3, "Label9", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), QT_TRANSLATE_NOOP("dovik::Form1", "体力")},
-    {1, "Label3", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), QT_TRANSLATE_NOOP("dovik::Form1", "めくったパネル")},
-    {4, "Label11", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), QT_TRANSLATE_NOOP("dovik::Form1", "攻撃Lev")},
-    {2, "Label5", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), QT_TRANSLATE_NOOP("dovik::Form1", "見つけた金貨")},
-    {5, "Label13", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), QT_TRANSLATE_NOOP("dovik::Form1", "防御Lev")},
+    {6, "scoreCaption", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), QT_TRANSLATE_NOOP("dovik::MainWindow", "スコア")},
+    {0, "levelCaption", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), QT_TRANSLATE_NOOP("dovik::MainWindow", "洞窟のレベル")},
+    {3, "staminaCaption", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), QT_TRANSLATE_NOOP("dovik::MainWindow", "体力")},
+    {1, "panelsTurnedCaption", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), QT_TRANSLATE_NOOP("dovik::MainWindow", "めくったパネル")},
+    {4, "attackCaption", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), QT_TRANSLATE_NOOP("dovik::MainWindow", "攻撃Lev")},
+    {2, "coinsCaption", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), QT_TRANSLATE_NOOP("dovik::MainWindow", "見つけた金貨")},
+    {5, "defenseCaption", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), QT_TRANSLATE_NOOP("dovik::MainWindow", "防御Lev")},
 };
 
-// Top-left corners of the value boxes lbl_S(0..6): white figures on black.
+// Top-left corners of the value boxes: white figures on black.
+// Their object names, in the order of the corners.
+inline constexpr const char *ValueBoxNames[7] = {"levelBox", "panelsTurnedBox", "coinsBox", "staminaBox",
+                                                 "attackBox", "defenseBox", "scoreBox"};
 inline constexpr QPoint ValueBoxCorners[7] = {{416, 32}, {416, 48}, {416, 64}, {552, 32},
                                               {552, 48}, {552, 64}, {416, 8}};
 inline constexpr QSize ValueBoxSize(65, 17);
 inline constexpr Qt::GlobalColor ValueBoxText = Qt::white;
 inline constexpr Qt::GlobalColor ValueBoxGround = Qt::black;
 
-// The message log: the white sunken frame Label2 and the lines lbl_Msg(0..2) on it,
+// The message log: the white sunken frame and the three lines on it,
 // in black.
 inline constexpr QRect MessageFrame(304, 88, 313, 65);
 inline constexpr Qt::GlobalColor MessageText = Qt::black;
@@ -59,7 +62,7 @@ constexpr QRect MessageLine(int line)
     return QRect(305, 96 + 16 * line, 310, 17);
 }
 
-// The stage: the black sunken frame Label1 and the pictures on it. A monster
+// The stage: the black sunken frame and the pictures on it. A monster
 // display takes its picture's size; index 1..3 is the monster kind.
 inline constexpr QRect Stage(304, 156, 313, 219);
 inline constexpr Qt::GlobalColor StageText = Qt::white;

@@ -1,12 +1,12 @@
-#include "scores/japanesefont.h"
-#include "scores/recordstore.h"
+#include "ui/japanesefont.h"
+#include "records/recordstore.h"
 #include "ui/boardpicture.h"
 #include "ui/closeonsignal.h"
-#include "ui/cueplayer.h"
-#include "ui/cuesound.h"
+#include "sound/cueplayer.h"
+#include "sound/cuesound.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 #include "ui/language.h"
 #include "ui/pictures.h"
 #include "ui/version.h"
@@ -124,9 +124,10 @@ int main(int argc, char *argv[])
     // The saved choice, else the desktop's languages; before the window's first text.
     dovik::ApplyLanguage(dovik::StartLanguage());
 
-    dovik::Form1 form;
+    dovik::CuePlayer::SetSoundModule(dovik::SoundModuleFile(QCoreApplication::applicationDirPath()));
+    dovik::MainWindow form;
     dovik::CloseOnSignal closeOnSignal(&form);
-    QObject::connect(&form, &dovik::Form1::programEnding, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&form, &dovik::MainWindow::programEnding, &app, [] { QCoreApplication::exit(0); });
     // Reading the icon is no part of the first view (its image readers take
     // longer than the board); the window takes it once the view is up.
     dovik::AfterFirstFrame::Run(form.board(), [] {

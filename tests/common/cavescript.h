@@ -19,7 +19,7 @@ struct CaveScript {
     void AddTo(ScriptedRandom &random) const
     {
         // Nomal's counts, in the order the cave is filled.
-        const dovik::LevelCounts &nomal = dovik::NomalCounts;
+        const dovik::LevelCounts &nomal = dovik::NormalCounts;
         const std::pair<qint16, int> counts[] = {
             {dovik::PanelCoin, nomal.coins},         {dovik::PanelMonster1, nomal.monsters1},
             {dovik::PanelMonster2, nomal.monsters2}, {dovik::PanelMonster3, nomal.monsters3},

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "scores/form2.h"
-#include "scores/form3.h"
-#include "scores/recordstore.h"
-#include "ui/form1.h"
+#include "ui/newrecorddialog.h"
+#include "ui/recordtabledialog.h"
+#include "records/recordstore.h"
+#include "ui/mainwindow.h"
 
 #include <QString>
 
@@ -12,22 +12,22 @@
 // records of their own.
 struct GameWindows {
     GameWindows(dovik::RandomSource &random, const QString &recordFile)
-        : form1(random, recordFile, 0.0), form2(records), form3(records)
+        : mainWindow(random, recordFile, 0.0), newRecordDialog(records), recordTableDialog(records)
     {
     }
 
-    // "Form1", "Form2" or "Form3".
+    // "MainWindow", "NewRecordDialog" or "RecordTableDialog".
     QWidget *Window(const QString &name)
     {
-        if (name == QLatin1String("Form1"))
-            return &form1;
-        if (name == QLatin1String("Form2"))
-            return &form2;
-        return &form3;
+        if (name == QLatin1String("MainWindow"))
+            return &mainWindow;
+        if (name == QLatin1String("NewRecordDialog"))
+            return &newRecordDialog;
+        return &recordTableDialog;
     }
 
     dovik::RecordStore records{QString()};
-    dovik::Form1 form1;
-    dovik::Form2 form2;
-    dovik::Form3 form3;
+    dovik::MainWindow mainWindow;
+    dovik::NewRecordDialog newRecordDialog;
+    dovik::RecordTableDialog recordTableDialog;
 };

@@ -30,7 +30,7 @@ public:
     std::array<bool, 4> monsterVisible{}; // 1..3
     int pausedMs = 0;
 
-    // Stands in for Form2: called with its Label1 caption and Tag, it may store a name.
+    // Stands in for NewRecordDialog: called with its Label1 caption and Tag, it may store a name.
     std::function<void(const QString &, const QString &)> onNewRecord;
 
     void DrawPanel(qint16 index, qint16 kind) override
@@ -96,13 +96,13 @@ public:
         boardEnabled = enabled;
         log([&] { return QStringLiteral("board:") + onOff(enabled); });
     }
-    void ShowNewRecordDialog(const QString &label1Caption, const QString &tag) override
+    void ShowNewRecordDialog(const QString &levelLine, const QString &tag) override
     {
-        log([&] { return QStringLiteral("record:%1:%2").arg(label1Caption, tag); });
+        log([&] { return QStringLiteral("record:%1:%2").arg(levelLine, tag); });
         if (onNewRecord)
-            onNewRecord(label1Caption, tag);
+            onNewRecord(levelLine, tag);
     }
-    void SaveHighScores() override
+    void SaveRecords() override
     {
         log([&] { return QStringLiteral("save"); });
     }

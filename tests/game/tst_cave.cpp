@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "game/leveltable.h"
-#include "scores/recordstore.h"
+#include "records/recordstore.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 #include "tests/common/seededrandom.h"

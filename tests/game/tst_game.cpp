@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "game/leveltable.h"
-#include "scores/recordstore.h"
+#include "records/recordstore.h"
 #include "tests/common/kindcounts.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
@@ -54,7 +54,7 @@ void TestGame::seededGamesKeepTheirInvariants()
         SeededRandom random(seed);
         std::mt19937 clicks(seed);
         Game game(state, window, random, records);
-        game.mnew_Click();
+        game.StartNewGame();
 
         const auto cave = state.PanelKind;
         QCOMPARE(CountKind(state, PanelCoin), int(counts.coins));
@@ -81,7 +81,7 @@ void TestGame::seededGamesKeepTheirInvariants()
             const int index = faceDown[clicks() % faceDown.size()];
             const qint16 turnedBefore = state.PanelsTurned;
 
-            game.pic_Main_MouseDown(1, 0, float(index % 20 * 15 + clicks() % 15),
+            game.TurnPanelAt(1, 0, float(index % 20 * 15 + clicks() % 15),
                                     float(index / 20 * 15 + clicks() % 15));
 
             if (state.PanelKind != cave)

@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "scores/recordstore.h"
+#include "records/recordstore.h"
 #include "tests/common/kindcounts.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
@@ -29,7 +29,7 @@ void TestNewGame::startsAGameInOrder()
     RecordStore records{QString()};
     Game game(state, window, random, records);
 
-    game.mnew_Click();
+    game.StartNewGame();
 
     const QStringList expected{
         "status:0=Nomal", "status:1=0", "status:2=0", "status:3=100", "status:4=1", "status:5=1",
@@ -72,7 +72,7 @@ void TestNewGame::resetsAFinishedGame()
     }
     Game game(state, window, random, records);
 
-    game.mnew_Click();
+    game.StartNewGame();
 
     QCOMPARE(state.Score, qint16(0));
     QCOMPARE(window.Status(6), QString("0"));
@@ -89,7 +89,7 @@ void TestNewGame::resetsAFinishedGame()
     QCOMPARE(state.MessageLines, (std::array<QString, 4>{"", "ピモ「どこから探そうかな？」", "", ""}));
     QVERIFY(window.boardEnabled);
     QVERIFY(!window.treasureVisible);
-    QCOMPARE(window.only({"window:"}), QStringList{}); // Form1's enabled state is not touched
+    QCOMPARE(window.only({"window:"}), QStringList{}); // MainWindow's enabled state is not touched
     for (int i = 0; i < PanelCount; ++i)
         QCOMPARE(state.PanelTurned[i], qint16(0));
     QCOMPARE(state.PanelKind[PanelCount], qint16(0));
@@ -124,11 +124,11 @@ void TestNewGame::levelItemStartsThatLevel()
     SeededRandom random{quint32(level)};
     RecordStore records{QString()};
     Game game(state, window, random, records);
-    game.mnew_Click();
+    game.StartNewGame();
     state.PanelTurned[state.TreasurePanel == 0 ? 1 : 0] = 1;
     window.calls.clear();
 
-    game.mlevel_Click(qint16(level));
+    game.ChooseLevel(qint16(level));
 
     QCOMPARE(int(state.CaveLevel), level);
     QCOMPARE(window.calls.first(), "status:0=" + name);
@@ -143,7 +143,7 @@ void TestNewGame::levelItemStartsThatLevel()
     QCOMPARE(std::count(state.PanelTurned.begin(), state.PanelTurned.end(), 1), 0);
 
     // New Game keeps the level it was given.
-    game.mnew_Click();
+    game.StartNewGame();
     QCOMPARE(int(state.CaveLevel), level);
     QCOMPARE(window.Status(0), name);
 }

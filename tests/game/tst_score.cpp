@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "scores/recordstore.h"
+#include "records/recordstore.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 

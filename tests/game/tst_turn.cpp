@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "scores/recordstore.h"
+#include "records/recordstore.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 #include "tests/common/seededrandom.h"
@@ -50,7 +50,7 @@ struct TurnFixture {
     // A click in the middle of the panel.
     void click(int index)
     {
-        game.pic_Main_MouseDown(1, 0, float(index % 20 * 15 + 7), float(index / 20 * 15 + 7));
+        game.TurnPanelAt(1, 0, float(index % 20 * 15 + 7), float(index / 20 * 15 + 7));
     }
 };
 
@@ -140,7 +140,7 @@ void TestTurn::anyButtonTurnsThePanel()
     QFETCH(int, shift);
     TurnFixture f;
 
-    f.game.pic_Main_MouseDown(qint16(button), qint16(shift), 157.0f, 157.0f);
+    f.game.TurnPanelAt(qint16(button), qint16(shift), 157.0f, 157.0f);
 
     QCOMPARE(f.window.calls, Opening(Clicked, PanelEmpty) + Closing(190));
 }
@@ -520,11 +520,11 @@ void TestTurn::firstTurnWinComparesAFreshScore()
     RecordingWindow window;
     SeededRandom random(3);
     Game game(state, window, random, records);
-    game.mnew_Click();
+    game.StartNewGame();
     window.calls.clear();
 
     const int t = state.TreasurePanel;
-    game.pic_Main_MouseDown(1, 0, float(t % 20 * 15), float(t / 20 * 15));
+    game.TurnPanelAt(1, 0, float(t % 20 * 15), float(t / 20 * 15));
 
     QCOMPARE(window.only({"record:", "save"}), QStringList{});
     QCOMPARE(records.table().RecordPoints[2], qint16(100));

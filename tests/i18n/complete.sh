@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 # In the order the build's file(GLOB) gives them, which orders the contexts.
-mapfile -t sources < <(printf '%s\n' "$source"/{game,scores,ui}/*.{h,cpp} | LC_ALL=C sort)
+mapfile -t sources < <(printf '%s\n' "$source"/{game,records,ui}/*.{h,cpp} | LC_ALL=C sort)
 for ts in "$@"; do
     name=$(basename "$ts")
     cp "$ts" "$work/$name"

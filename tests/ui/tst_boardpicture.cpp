@@ -3,7 +3,7 @@
 #include "ui/boardpicture.h"
 
 #include "game/game.h"
-#include "scores/recordstore.h"
+#include "records/recordstore.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
 #include "ui/pictures.h"
@@ -421,8 +421,8 @@ void TestBoardPicture::keyboardTurnsMakeTheSameCallsAsClicks()
         Game game(state, window, random, records);
         BoardPicture board(1.0);
         connect(&board, &BoardPicture::mouseDown, &board,
-                [&](qint16 button, qint16 shift, float x, float y) { game.pic_Main_MouseDown(button, shift, x, y); });
-        game.mnew_Click();
+                [&](qint16 button, qint16 shift, float x, float y) { game.TurnPanelAt(button, shift, x, y); });
+        game.StartNewGame();
         window.calls.clear();
         for (int panel : panels) {
             if (!window.boardEnabled)

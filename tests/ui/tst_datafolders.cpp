@@ -1,6 +1,6 @@
 #include "ui/datafolders.h"
 
-#include "scores/recordstore.h"
+#include "records/recordstore.h"
 #include "tests/common/testfiles.h"
 
 #include <QDir>

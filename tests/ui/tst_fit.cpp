@@ -122,8 +122,8 @@ void TestFit::initTestCase()
     ApplyLanguage(Language::Japanese);
     CaveScript().AddTo(random_);
     windows_ = std::make_unique<GameWindows>(random_, dir_.filePath("dovik.dat"));
-    for (QWidget *window : {static_cast<QWidget *>(&windows_->form1), static_cast<QWidget *>(&windows_->form2),
-                            static_cast<QWidget *>(&windows_->form3)})
+    for (QWidget *window : {static_cast<QWidget *>(&windows_->mainWindow), static_cast<QWidget *>(&windows_->newRecordDialog),
+                            static_cast<QWidget *>(&windows_->recordTableDialog)})
         window->show();
 }
 
@@ -150,7 +150,7 @@ void TestFit::fits_data()
         };
 
         // Whatever the windows show now: captions, headings, labels and buttons.
-        for (const QString window : {"Form1", "Form2", "Form3"}) {
+        for (const QString window : {"MainWindow", "NewRecordDialog", "RecordTableDialog"}) {
             const QList<QWidget *> controls = windows_->Window(window)->findChildren<QWidget *>();
             for (QWidget *control : controls) {
                 QString text;
@@ -168,14 +168,14 @@ void TestFit::fits_data()
             QString text = QCoreApplication::translate(qPrintable(message.context), qPrintable(message.source));
             if (message.source == QStringLiteral("%1のハイスコアです")) {
                 for (qint16 level = 1; level <= 3; ++level)
-                    add("Form2", "Label1", text.arg(LevelName(level)));
+                    add("NewRecordDialog", "levelLine", text.arg(LevelName(level)));
             } else if (LogContexts.contains(message.context)) {
                 if (text.contains(QLatin1String("%1")))
                     text = text.arg(WidestArgument(message.context));
-                for (const char *line : {"lbl_Msg(0)", "lbl_Msg(1)", "lbl_Msg(2)"})
-                    add("Form1", line, text);
+                for (const char *line : {"messageLine(0)", "messageLine(1)", "messageLine(2)"})
+                    add("MainWindow", line, text);
             } else if (message.context == QLatin1String("Levels")) {
-                add("Form1", "lbl_S(0)", text);
+                add("MainWindow", "levelBox", text);
             }
         }
     }
@@ -201,7 +201,7 @@ void TestFit::fits()
 
     // A label sized to its text must not run into its neighbours.
     const QList<QWidget *> siblings = widget->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    if (window != QLatin1String("Form1")) {
+    if (window != QLatin1String("MainWindow")) {
         for (QWidget *other : siblings)
             if (other != widget && other->isVisibleTo(top))
                 QVERIFY2(!widget->geometry().intersects(other->geometry()),

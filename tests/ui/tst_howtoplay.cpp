@@ -8,7 +8,7 @@
 #include "game/scoretable.h"
 #include "game/sensorrings.h"
 #include "ui/boardpicture.h"
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
 #include "ui/pictures.h"
@@ -50,13 +50,13 @@ private slots:
     void followsALanguageSwitch();
 
 private:
-    HowToPlay *Window() const { return form_->findChild<HowToPlay *>(); }
+    HowToPlay *Window() const { return window_->findChild<HowToPlay *>(); }
     // The page's text under each of its headings, in page order.
     static QStringList Sections(const QTextDocument &document, QStringList *headings = nullptr);
 
     QTemporaryDir dir_;
     ScriptedRandom random_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 void TestHowToPlay::initTestCase()
@@ -72,15 +72,15 @@ void TestHowToPlay::init()
 {
     ApplyLanguage(Language::Japanese);
     CaveScript().AddTo(random_);
-    form_ = std::make_unique<Form1>(random_, dir_.filePath("dovik.dat"), 0.001);
-    form_->show();
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    window_ = std::make_unique<MainWindow>(random_, dir_.filePath("dovik.dat"), 0.001);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void TestHowToPlay::cleanup()
 {
-    form_.reset();
+    window_.reset();
     ApplyLanguage(Language::Japanese);
     QCOMPARE(random_.overdrawn(), 0);
 }
@@ -103,7 +103,7 @@ QStringList TestHowToPlay::Sections(const QTextDocument &document, QStringList *
 void TestHowToPlay::f1OpensEscCloses()
 {
     QVERIFY(!Window());
-    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QTest::keyClick(window_.get(), Qt::Key_F1);
     HowToPlay *window = Window();
     QVERIFY(window);
     QVERIFY(window->isVisible());
@@ -117,29 +117,29 @@ void TestHowToPlay::f1OpensEscCloses()
     QVERIFY(!window->isVisible());
 
     // F1 again shows the same window.
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QTest::keyClick(form_.get(), Qt::Key_F1);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keyClick(window_.get(), Qt::Key_F1);
     QCOMPARE(Window(), window);
     QVERIFY(window->isVisible());
 }
 
 void TestHowToPlay::menuOpensItAndTheGameGoesOn()
 {
-    form_->findChild<QAction *>("mhowto")->trigger();
+    window_->findChild<QAction *>("howToPlay")->trigger();
     QVERIFY(Window() && Window()->isVisible());
     // Not modal: the board, the menus and F5 still answer.
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(form_->centralWidget()->isEnabled());
-    QVERIFY(form_->findChild<QAction *>("mnew")->isEnabled());
-    form_->board()->setFocus();
-    QTest::keyClick(form_->board(), Qt::Key_Space);
-    QCOMPARE(form_->state().PanelsTurned, qint16(1));
+    QVERIFY(window_->centralWidget()->isEnabled());
+    QVERIFY(window_->findChild<QAction *>("newGame")->isEnabled());
+    window_->board()->setFocus();
+    QTest::keyClick(window_->board(), Qt::Key_Space);
+    QCOMPARE(window_->state().PanelsTurned, qint16(1));
 }
 
 void TestHowToPlay::keysScroll()
 {
-    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QTest::keyClick(window_.get(), Qt::Key_F1);
     QTextBrowser *page = Window()->browser();
     QScrollBar *bar = page->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
@@ -176,7 +176,7 @@ void TestHowToPlay::numbers_data()
         for (qint16 loss : row)
             battle << loss;
     QList<qint64> levels;
-    const LevelCounts *counts[] = {&EasyCounts, &NomalCounts, &HardCounts};
+    const LevelCounts *counts[] = {&EasyCounts, &NormalCounts, &HardCounts};
     for (qint16 LevelCounts::*count : {&LevelCounts::coins, &LevelCounts::monsters1, &LevelCounts::monsters2,
                                        &LevelCounts::monsters3, &LevelCounts::items, &LevelCounts::events})
         for (const LevelCounts *level : counts)
@@ -263,14 +263,14 @@ void TestHowToPlay::picturesAtTheWindowsRatio()
 
 void TestHowToPlay::followsALanguageSwitch()
 {
-    QTest::keyClick(form_.get(), Qt::Key_F1);
+    QTest::keyClick(window_.get(), Qt::Key_F1);
     HowToPlay *window = Window();
     QStringList headings;
     Sections(*window->browser()->document(), &headings);
     QCOMPARE(headings.first(), QString("目的"));
     QCOMPARE(headings.last(), QString("記録"));
 
-    form_->findChild<QAction *>("mlanguage(en)")->trigger();
+    window_->findChild<QAction *>("language(en)")->trigger();
     QCoreApplication::processEvents();
     QVERIFY(window->isVisible());
     QCOMPARE(window->windowTitle(), QString("How to play"));
@@ -285,7 +285,7 @@ void TestHowToPlay::followsALanguageSwitch()
     const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
     QVERIFY2(!kana.match(text).hasMatch(), qPrintable(kana.match(text).captured()));
 
-    form_->findChild<QAction *>("mlanguage(ja)")->trigger();
+    window_->findChild<QAction *>("language(ja)")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(window->windowTitle(), QString("遊び方"));
 }

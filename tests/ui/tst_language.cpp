@@ -1,9 +1,9 @@
 // Which language the game speaks, and switching it while the game runs: every
 // text on screen follows at once, the choice is kept, and the records stay as
 // they are. The settings live in a private home.
-#include "scores/form2.h"
-#include "scores/form3.h"
-#include "ui/form1.h"
+#include "ui/newrecorddialog.h"
+#include "ui/recordtabledialog.h"
+#include "ui/mainwindow.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
 #include "ui/settingsfile.h"
@@ -55,9 +55,9 @@ private:
     QTemporaryDir records_;
     ScriptedRandom random_;
     RecordStore store_{records_.filePath("dovik.dat")};
-    std::unique_ptr<Form1> form_;
-    std::unique_ptr<Form2> form2_;
-    std::unique_ptr<Form3> form3_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<NewRecordDialog> newRecordDialog_;
+    std::unique_ptr<RecordTableDialog> recordTableDialog_;
 };
 
 void TestLanguage::initTestCase()
@@ -77,26 +77,26 @@ void TestLanguage::init()
 
 void TestLanguage::cleanup()
 {
-    form2_.reset();
-    form3_.reset();
-    form_.reset();
+    newRecordDialog_.reset();
+    recordTableDialog_.reset();
+    window_.reset();
     ApplyLanguage(Language::Japanese);
     QCOMPARE(random_.overdrawn(), 0);
 }
 
 void TestLanguage::Open(int games)
 {
-    form_.reset();
+    window_.reset();
     for (int i = 0; i < games; ++i)
         CaveScript().AddTo(random_);
-    form_ = std::make_unique<Form1>(random_, records_.filePath("dovik.dat"), 0.001);
+    window_ = std::make_unique<MainWindow>(random_, records_.filePath("dovik.dat"), 0.001);
 }
 
 // As the player does it: the item of the Game menu's Language submenu.
 void TestLanguage::Switch(Language language)
 {
-    QAction *item = form_->findChild<QAction *>(language == Language::English ? "mlanguage(en)"
-                                                                             : "mlanguage(ja)");
+    QAction *item = window_->findChild<QAction *>(language == Language::English ? "language(en)"
+                                                                             : "language(ja)");
     QVERIFY(item);
     item->trigger();
     QCoreApplication::processEvents();
@@ -161,19 +161,19 @@ void TestLanguage::startsInEnglish()
 {
     ApplyLanguage(Language::English);
     Open();
-    QCOMPARE(Shown("Form1", "Label4", "text"), QString("Score"));
-    QCOMPARE(Shown("Form1", "lbl_S(0)", "text"), QString("Normal"));
-    QCOMPARE(Shown("Form1", "mgame", "title"), QString("&Game"));
-    QCOMPARE(form_->state().MessageLines[1], QString("Pimo: \"Where should I look first?\""));
-    QVERIFY(form_->findChild<QAction *>("mlanguage(en)")->isChecked());
+    QCOMPARE(Shown("MainWindow", "scoreCaption", "text"), QString("Score"));
+    QCOMPARE(Shown("MainWindow", "levelBox", "text"), QString("Normal"));
+    QCOMPARE(Shown("MainWindow", "gameMenu", "title"), QString("&Game"));
+    QCOMPARE(window_->state().MessageLines[1], QString("Pimo: \"Where should I look first?\""));
+    QVERIFY(window_->findChild<QAction *>("language(en)")->isChecked());
 }
 
 QString TestLanguage::Shown(const QString &window, const QString &control, const QString &what) const
 {
-    QWidget *top = window == "Form1"       ? static_cast<QWidget *>(form_.get())
-                   : window == "Form2"     ? static_cast<QWidget *>(form2_.get())
-                   : window == "Form3"     ? static_cast<QWidget *>(form3_.get())
-                                           : form_->findChild<HowToPlay *>();
+    QWidget *top = window == "MainWindow"       ? static_cast<QWidget *>(window_.get())
+                   : window == "NewRecordDialog"     ? static_cast<QWidget *>(newRecordDialog_.get())
+                   : window == "RecordTableDialog"     ? static_cast<QWidget *>(recordTableDialog_.get())
+                                           : window_->findChild<HowToPlay *>();
     if (!top)
         return "no window " + window;
     if (control.isEmpty())
@@ -210,46 +210,46 @@ void TestLanguage::switching_data()
     const struct {
         const char *window, *control, *what, *japanese, *english;
     } rows[] = {
-        {"Form1", "Label4", "text", "スコア", "Score"},
-        {"Form1", "Label7", "text", "洞窟のレベル", "Cave level"},
-        {"Form1", "Label9", "text", "体力", "HP"},
-        {"Form1", "Label3", "text", "めくったパネル", "Panels turned"},
-        {"Form1", "Label11", "text", "攻撃Lev", "Attack"},
-        {"Form1", "Label5", "text", "見つけた金貨", "Coins found"},
-        {"Form1", "Label13", "text", "防御Lev", "Defense"},
-        {"Form1", "lbl_S(0)", "text", "Nomal", "Normal"},
-        {"Form1", "lbl_S(6)", "name", "スコア", "Score"},
-        {"Form1", "lbl_S(3)", "name", "体力", "HP"},
-        {"Form1", "lbl_S(5)", "name", "防御Lev", "Defense"},
-        {"Form1", "pic_Pimo(0)", "name", "ピモ、立っている", "Pimo, standing"},
-        {"Form1", "pic_T", "name", "お宝の箱、金貨と宝石がいっぱい", "Treasure chest full of gold and jewels"},
-        {"Form1", "pic_Main", "name", "洞窟", "Cave"},
-        {"Form1", "pic_Main", "cell", "ふせたパネル", "Face-down panel"},
-        {"Form1", "mgame", "title", "Game(&G)", "&Game"},
-        {"Form1", "mnew", "text", "New Game(&N)", "&New Game"},
-        {"Form1", "mlevels", "title", "Level(&L)", "&Level"},
-        {"Form1", "mlevel(1)", "text", "Easy", "Easy"},
-        {"Form1", "mlevel(2)", "text", "Nomal", "Normal"},
-        {"Form1", "mlevel(3)", "text", "Hard", "Hard"},
-        {"Form1", "mhs", "text", "High Score(&H)", "&High Score"},
-        {"Form1", "msound", "text", "Sound(&S)", "&Sound"},
-        {"Form1", "mlanguage", "title", "言語 / Language", "言語 / Language"},
-        {"Form1", "mlanguage(ja)", "text", "日本語", "日本語"},
-        {"Form1", "mlanguage(en)", "text", "English", "English"},
-        {"Form1", "mend", "text", "End(&X)", "E&xit"},
-        {"Form1", "mabout", "text", "About(&A)", "&About"},
-        {"Form1", "mhowto", "text", "遊び方(&H)", "&How to play"},
-        {"Form1", "", "", "Dovik", "Dovik"},
+        {"MainWindow", "scoreCaption", "text", "スコア", "Score"},
+        {"MainWindow", "levelCaption", "text", "洞窟のレベル", "Cave level"},
+        {"MainWindow", "staminaCaption", "text", "体力", "HP"},
+        {"MainWindow", "panelsTurnedCaption", "text", "めくったパネル", "Panels turned"},
+        {"MainWindow", "attackCaption", "text", "攻撃Lev", "Attack"},
+        {"MainWindow", "coinsCaption", "text", "見つけた金貨", "Coins found"},
+        {"MainWindow", "defenseCaption", "text", "防御Lev", "Defense"},
+        {"MainWindow", "levelBox", "text", "Nomal", "Normal"},
+        {"MainWindow", "scoreBox", "name", "スコア", "Score"},
+        {"MainWindow", "staminaBox", "name", "体力", "HP"},
+        {"MainWindow", "defenseBox", "name", "防御Lev", "Defense"},
+        {"MainWindow", "portrait", "name", "ピモ、立っている", "Pimo, standing"},
+        {"MainWindow", "treasure", "name", "お宝の箱、金貨と宝石がいっぱい", "Treasure chest full of gold and jewels"},
+        {"MainWindow", "board", "name", "洞窟", "Cave"},
+        {"MainWindow", "board", "cell", "ふせたパネル", "Face-down panel"},
+        {"MainWindow", "gameMenu", "title", "Game(&G)", "&Game"},
+        {"MainWindow", "newGame", "text", "New Game(&N)", "&New Game"},
+        {"MainWindow", "levelMenu", "title", "Level(&L)", "&Level"},
+        {"MainWindow", "level(1)", "text", "Easy", "Easy"},
+        {"MainWindow", "level(2)", "text", "Nomal", "Normal"},
+        {"MainWindow", "level(3)", "text", "Hard", "Hard"},
+        {"MainWindow", "records", "text", "High Score(&H)", "&High Score"},
+        {"MainWindow", "sound", "text", "Sound(&S)", "&Sound"},
+        {"MainWindow", "languageMenu", "title", "言語 / Language", "言語 / Language"},
+        {"MainWindow", "language(ja)", "text", "日本語", "日本語"},
+        {"MainWindow", "language(en)", "text", "English", "English"},
+        {"MainWindow", "end", "text", "End(&X)", "E&xit"},
+        {"MainWindow", "about", "text", "About(&A)", "&About"},
+        {"MainWindow", "howToPlay", "text", "遊び方(&H)", "&How to play"},
+        {"MainWindow", "", "", "Dovik", "Dovik"},
         {"HowToPlay", "", "", "遊び方", "How to play"},
         {"HowToPlay", "HowToPlayPage", "name", "遊び方", "How to play"},
-        {"Form2", "", "", "Congratulations!", "Congratulations!"},
-        {"Form2", "Label2", "text", "名前:", "Hero:"},
-        {"Form2", "Command1", "text", "OK", "OK"},
-        {"Form3", "", "", "High Score", "High Score"},
-        {"Form3", "Label4", "text", "名前", "Name"},
-        {"Form3", "Label5", "text", "スコア", "Score"},
-        {"Form3", "Label2", "text", "Nomal:", "Normal"},
-        {"Form3", "Command2", "text", "RESET", "RESET"},
+        {"NewRecordDialog", "", "", "Congratulations!", "Congratulations!"},
+        {"NewRecordDialog", "nameCaption", "text", "名前:", "Hero:"},
+        {"NewRecordDialog", "okButton", "text", "OK", "OK"},
+        {"RecordTableDialog", "", "", "High Score", "High Score"},
+        {"RecordTableDialog", "nameHeading", "text", "名前", "Name"},
+        {"RecordTableDialog", "scoreHeading", "text", "スコア", "Score"},
+        {"RecordTableDialog", "normalHeading", "text", "Nomal:", "Normal"},
+        {"RecordTableDialog", "resetButton", "text", "RESET", "RESET"},
     };
     for (const auto &row : rows)
         QTest::addRow("%s %s %s", row.window, row.control, row.what)
@@ -268,12 +268,12 @@ void TestLanguage::switching()
     QFETCH(QString, english);
 
     Open();
-    form_->show();
-    form_->findChild<QAction *>("mhowto")->trigger();
-    form2_ = std::make_unique<Form2>(store_);
-    form2_->show();
-    form3_ = std::make_unique<Form3>(store_);
-    form3_->show();
+    window_->show();
+    window_->findChild<QAction *>("howToPlay")->trigger();
+    newRecordDialog_ = std::make_unique<NewRecordDialog>(store_);
+    newRecordDialog_->show();
+    recordTableDialog_ = std::make_unique<RecordTableDialog>(store_);
+    recordTableDialog_->show();
     QCOMPARE(Shown(window, control, what), japanese);
 
     Switch(Language::English);
@@ -287,8 +287,8 @@ void TestLanguage::switching()
 void TestLanguage::menuMarksAndSavesTheChoice()
 {
     Open();
-    QAction *japanese = form_->findChild<QAction *>("mlanguage(ja)");
-    QAction *english = form_->findChild<QAction *>("mlanguage(en)");
+    QAction *japanese = window_->findChild<QAction *>("language(ja)");
+    QAction *english = window_->findChild<QAction *>("language(en)");
     QVERIFY(japanese->isCheckable() && english->isCheckable());
     QVERIFY(japanese->isChecked() && !english->isChecked());
     QVERIFY(!LoadLanguage());
@@ -309,12 +309,12 @@ void TestLanguage::menuMarksAndSavesTheChoice()
 void TestLanguage::newLinesInTheNewLanguage()
 {
     Open(2);
-    QCOMPARE(form_->state().MessageLines[1], QString("ピモ「どこから探そうかな？」"));
+    QCOMPARE(window_->state().MessageLines[1], QString("ピモ「どこから探そうかな？」"));
     Switch(Language::English);
-    form_->mnew_Click();
-    QCOMPARE(form_->state().MessageLines[1], QString("Pimo: \"Where should I look first?\""));
-    QCOMPARE(Shown("Form1", "lbl_Msg(0)", "text"), QString("Pimo: \"Where should I look first?\""));
-    QCOMPARE(Shown("Form1", "lbl_S(0)", "text"), QString("Normal"));
+    window_->StartNewGame();
+    QCOMPARE(window_->state().MessageLines[1], QString("Pimo: \"Where should I look first?\""));
+    QCOMPARE(Shown("MainWindow", "messageLine(0)", "text"), QString("Pimo: \"Where should I look first?\""));
+    QCOMPARE(Shown("MainWindow", "levelBox", "text"), QString("Normal"));
 }
 
 void TestLanguage::recordsStayAsTheyAre()
@@ -329,9 +329,9 @@ void TestLanguage::recordsStayAsTheyAre()
 
     Open();
     const auto shown = [this] {
-        Form3 dialog(form_->records());
+        RecordTableDialog dialog(window_->records());
         QStringList texts;
-        for (const char *name : {"lbl_N(0)", "lbl_P(0)", "lbl_N(1)", "lbl_P(1)", "lbl_N(2)", "lbl_P(2)"})
+        for (const char *name : {"name(0)", "points(0)", "name(1)", "points(1)", "name(2)", "points(2)"})
             texts << dialog.findChild<QLabel *>(name)->text();
         return texts;
     };

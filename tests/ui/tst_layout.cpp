@@ -1,6 +1,6 @@
 // Where every control of the three windows stands, and how the main window's
 // labels look.
-#include "scores/japanesefont.h"
+#include "ui/japanesefont.h"
 #include "ui/layout.h"
 #include "tests/common/cavescript.h"
 #include "tests/common/gamewindows.h"
@@ -59,48 +59,48 @@ void TestLayout::geometry_data()
         int left, top, width, height;
         bool sizedToText;
     } rows[] = {
-        {"Form1", "pic_Main", 0, 0, 300, 375, false},
-        {"Form1", "Label4", 304, 8, 109, 16, false},
-        {"Form1", "lbl_S(6)", 416, 8, 65, 17, false},
-        {"Form1", "Label7", 304, 32, 108, 16, false},
-        {"Form1", "lbl_S(0)", 416, 32, 65, 17, false},
-        {"Form1", "Label9", 512, 32, 36, 16, false},
-        {"Form1", "lbl_S(3)", 552, 32, 65, 17, false},
-        {"Form1", "Label3", 304, 48, 108, 16, false},
-        {"Form1", "lbl_S(1)", 416, 48, 65, 17, false},
-        {"Form1", "Label11", 488, 48, 63, 16, false},
-        {"Form1", "lbl_S(4)", 552, 48, 65, 17, false},
-        {"Form1", "Label5", 304, 64, 108, 16, false},
-        {"Form1", "lbl_S(2)", 416, 64, 65, 17, false},
-        {"Form1", "Label13", 488, 64, 63, 16, false},
-        {"Form1", "lbl_S(5)", 552, 64, 65, 17, false},
-        {"Form1", "Label2", 304, 88, 313, 65, false},
-        {"Form1", "lbl_Msg(0)", 305, 96, 310, 17, false},
-        {"Form1", "lbl_Msg(1)", 305, 112, 310, 17, false},
-        {"Form1", "lbl_Msg(2)", 305, 128, 310, 17, false},
-        {"Form1", "Label1", 304, 156, 313, 219, false},
-        {"Form1", "pic_Mons3(0)", 312, 160, 165, 209, false},
-        {"Form1", "pic_Pimo(0)", 480, 168, 130, 200, false},
-        {"Form1", "pic_Mons2(0)", 312, 182, 165, 190, false},
-        {"Form1", "pic_Mons1(0)", 376, 288, 93, 83, false},
-        {"Form1", "pic_T", 376, 296, 100, 70, false},
-        {"Form2", "Label1", 8, 0, 217, 17, false},
-        {"Form2", "Label2", 16, 24, 26, 12, true},
-        {"Form2", "Text1", 48, 24, 113, 18, false},
-        {"Form2", "Command1", 168, 24, 57, 17, false},
-        {"Form3", "Label4", 72, 0, 24, 12, true},
-        {"Form3", "Label5", 240, 0, 32, 12, true},
-        {"Form3", "Label1", 16, 16, 35, 16, true},
-        {"Form3", "Label2", 8, 40, 44, 16, true},
-        {"Form3", "Label3", 16, 64, 35, 16, true},
-        {"Form3", "lbl_N(0)", 64, 16, 121, 17, false},
-        {"Form3", "lbl_N(1)", 64, 40, 121, 17, false},
-        {"Form3", "lbl_N(2)", 64, 64, 121, 17, false},
-        {"Form3", "lbl_P(0)", 224, 16, 65, 17, false},
-        {"Form3", "lbl_P(1)", 224, 40, 65, 17, false},
-        {"Form3", "lbl_P(2)", 224, 64, 65, 17, false},
-        {"Form3", "Command2", 8, 96, 81, 25, false},
-        {"Form3", "Command1", 208, 96, 81, 25, false},
+        {"MainWindow", "board", 0, 0, 300, 375, false},
+        {"MainWindow", "scoreCaption", 304, 8, 109, 16, false},
+        {"MainWindow", "scoreBox", 416, 8, 65, 17, false},
+        {"MainWindow", "levelCaption", 304, 32, 108, 16, false},
+        {"MainWindow", "levelBox", 416, 32, 65, 17, false},
+        {"MainWindow", "staminaCaption", 512, 32, 36, 16, false},
+        {"MainWindow", "staminaBox", 552, 32, 65, 17, false},
+        {"MainWindow", "panelsTurnedCaption", 304, 48, 108, 16, false},
+        {"MainWindow", "panelsTurnedBox", 416, 48, 65, 17, false},
+        {"MainWindow", "attackCaption", 488, 48, 63, 16, false},
+        {"MainWindow", "attackBox", 552, 48, 65, 17, false},
+        {"MainWindow", "coinsCaption", 304, 64, 108, 16, false},
+        {"MainWindow", "coinsBox", 416, 64, 65, 17, false},
+        {"MainWindow", "defenseCaption", 488, 64, 63, 16, false},
+        {"MainWindow", "defenseBox", 552, 64, 65, 17, false},
+        {"MainWindow", "messageFrame", 304, 88, 313, 65, false},
+        {"MainWindow", "messageLine(0)", 305, 96, 310, 17, false},
+        {"MainWindow", "messageLine(1)", 305, 112, 310, 17, false},
+        {"MainWindow", "messageLine(2)", 305, 128, 310, 17, false},
+        {"MainWindow", "stage", 304, 156, 313, 219, false},
+        {"MainWindow", "monster3", 312, 160, 165, 209, false},
+        {"MainWindow", "portrait", 480, 168, 130, 200, false},
+        {"MainWindow", "monster2", 312, 182, 165, 190, false},
+        {"MainWindow", "monster1", 376, 288, 93, 83, false},
+        {"MainWindow", "treasure", 376, 296, 100, 70, false},
+        {"NewRecordDialog", "levelLine", 8, 0, 217, 17, false},
+        {"NewRecordDialog", "nameCaption", 16, 24, 26, 12, true},
+        {"NewRecordDialog", "nameField", 48, 24, 113, 18, false},
+        {"NewRecordDialog", "okButton", 168, 24, 57, 17, false},
+        {"RecordTableDialog", "nameHeading", 72, 0, 24, 12, true},
+        {"RecordTableDialog", "scoreHeading", 240, 0, 32, 12, true},
+        {"RecordTableDialog", "easyHeading", 16, 16, 35, 16, true},
+        {"RecordTableDialog", "normalHeading", 8, 40, 44, 16, true},
+        {"RecordTableDialog", "hardHeading", 16, 64, 35, 16, true},
+        {"RecordTableDialog", "name(0)", 64, 16, 121, 17, false},
+        {"RecordTableDialog", "name(1)", 64, 40, 121, 17, false},
+        {"RecordTableDialog", "name(2)", 64, 64, 121, 17, false},
+        {"RecordTableDialog", "points(0)", 224, 16, 65, 17, false},
+        {"RecordTableDialog", "points(1)", 224, 40, 65, 17, false},
+        {"RecordTableDialog", "points(2)", 224, 64, 65, 17, false},
+        {"RecordTableDialog", "resetButton", 8, 96, 81, 25, false},
+        {"RecordTableDialog", "okButton", 208, 96, 81, 25, false},
     };
     for (const auto &row : rows)
         QTest::addRow("%s %s", row.window, row.control)
@@ -117,8 +117,8 @@ void TestLayout::geometry()
 
     QWidget *found = windows_->Window(window)->findChild<QWidget *>(control);
     QVERIFY2(found, qPrintable(control));
-    // Form1's positions are in its client area, below the menu bar.
-    const QWidget *client = window == "Form1" ? windows_->form1.centralWidget() : windows_->Window(window);
+    // MainWindow's positions are in its client area, below the menu bar.
+    const QWidget *client = window == "MainWindow" ? windows_->mainWindow.centralWidget() : windows_->Window(window);
     QCOMPARE(found->parentWidget(), client);
     if (!sizedToText) {
         QCOMPARE(found->geometry(), geometry);
@@ -134,35 +134,35 @@ void TestLayout::geometry()
 
 void TestLayout::clientArea()
 {
-    QCOMPARE(windows_->form1.centralWidget()->size(), QSize(617, 376));
-    QCOMPARE(windows_->form1.centralWidget()->y(), windows_->form1.menuBar()->height());
-    QCOMPARE(windows_->form1.windowTitle(), QString("Dovik"));
-    QCOMPARE(windows_->form2.size(), QSize(233, 45));
-    QCOMPARE(windows_->form2.windowTitle(), QString("Congratulations!"));
-    QCOMPARE(windows_->form3.size(), QSize(297, 129));
-    QCOMPARE(windows_->form3.windowTitle(), QString("High Score"));
+    QCOMPARE(windows_->mainWindow.centralWidget()->size(), QSize(617, 376));
+    QCOMPARE(windows_->mainWindow.centralWidget()->y(), windows_->mainWindow.menuBar()->height());
+    QCOMPARE(windows_->mainWindow.windowTitle(), QString("Dovik"));
+    QCOMPARE(windows_->newRecordDialog.size(), QSize(233, 45));
+    QCOMPARE(windows_->newRecordDialog.windowTitle(), QString("Congratulations!"));
+    QCOMPARE(windows_->recordTableDialog.size(), QSize(297, 129));
+    QCOMPARE(windows_->recordTableDialog.windowTitle(), QString("High Score"));
 
-    for (QWidget *window : {windows_->Window("Form1"), windows_->Window("Form2"), windows_->Window("Form3")}) {
+    for (QWidget *window : {windows_->Window("MainWindow"), windows_->Window("NewRecordDialog"), windows_->Window("RecordTableDialog")}) {
         QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
-    QVERIFY(windows_->form1.windowFlags() & Qt::WindowCloseButtonHint);
-    QVERIFY(!(windows_->form2.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(windows_->mainWindow.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!(windows_->newRecordDialog.windowFlags() & Qt::WindowCloseButtonHint));
 
-    const QPalette &client = windows_->form1.centralWidget()->palette();
+    const QPalette &client = windows_->mainWindow.centralWidget()->palette();
     QCOMPARE(client.color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
-    QVERIFY(windows_->form1.centralWidget()->autoFillBackground());
+    QVERIFY(windows_->mainWindow.centralWidget()->autoFillBackground());
 }
 
 // The table the benchmark's floor window is built from is the window's own: every
 // control it places stands there, in its face and colours.
 void TestLayout::windowFollowsTheLayoutTable()
 {
-    const QWidget *client = windows_->form1.centralWidget();
+    const QWidget *client = windows_->mainWindow.centralWidget();
     QCOMPARE(client->size(), layout::ClientSize);
     QCOMPARE(client->palette().color(QPalette::Window), layout::Grey);
-    QCOMPARE(client->findChild<QWidget *>("pic_Main")->pos(), layout::BoardCorner);
+    QCOMPARE(client->findChild<QWidget *>("board")->pos(), layout::BoardCorner);
     for (const layout::Caption &caption : layout::Captions) {
         const auto *label = client->findChild<QLabel *>(caption.name);
         QVERIFY2(label, caption.name);
@@ -170,23 +170,23 @@ void TestLayout::windowFollowsTheLayoutTable()
         QCOMPARE(label->text(), QString::fromUtf8(caption.text));
         QCOMPARE(label->font().pixelSize(), layout::CaptionPixels);
         QCOMPARE(label->palette().color(QPalette::WindowText), caption.colour);
-        QCOMPARE(label->buddy(), client->findChild<QWidget *>(QString("lbl_S(%1)").arg(caption.valueBox)));
+        QCOMPARE(label->buddy(), client->findChild<QWidget *>(QString(layout::ValueBoxNames[caption.valueBox])));
     }
     for (int i = 0; i < 7; ++i) {
-        const auto *box = client->findChild<QLabel *>(QString("lbl_S(%1)").arg(i));
+        const auto *box = client->findChild<QLabel *>(QString(layout::ValueBoxNames[i]));
         QCOMPARE(box->geometry(), QRect(layout::ValueBoxCorners[i], layout::ValueBoxSize));
         QCOMPARE(box->font().pixelSize(), layout::ValueBoxPixels);
         QCOMPARE(box->palette().color(QPalette::WindowText), QColor(layout::ValueBoxText));
         QCOMPARE(box->palette().color(QPalette::Window), QColor(layout::ValueBoxGround));
     }
-    QCOMPARE(client->findChild<QWidget *>("Label2")->geometry(), layout::MessageFrame);
+    QCOMPARE(client->findChild<QWidget *>("messageFrame")->geometry(), layout::MessageFrame);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(client->findChild<QWidget *>(QString("lbl_Msg(%1)").arg(i))->geometry(), layout::MessageLine(i));
-    QCOMPARE(client->findChild<QWidget *>("Label1")->geometry(), layout::Stage);
+        QCOMPARE(client->findChild<QWidget *>(QString("messageLine(%1)").arg(i))->geometry(), layout::MessageLine(i));
+    QCOMPARE(client->findChild<QWidget *>("stage")->geometry(), layout::Stage);
     for (int kind = 1; kind <= 3; ++kind)
-        QCOMPARE(client->findChild<QWidget *>(QString("pic_Mons%1(0)").arg(kind))->pos(), layout::MonsterCorners[kind]);
-    QCOMPARE(client->findChild<QWidget *>("pic_Pimo(0)")->geometry(), layout::PortraitArea);
-    QCOMPARE(client->findChild<QWidget *>("pic_T")->geometry(), layout::TreasureArea);
+        QCOMPARE(client->findChild<QWidget *>(QString("monster%1").arg(kind))->pos(), layout::MonsterCorners[kind]);
+    QCOMPARE(client->findChild<QWidget *>("portrait")->geometry(), layout::PortraitArea);
+    QCOMPARE(client->findChild<QWidget *>("treasure")->geometry(), layout::TreasureArea);
 }
 
 void TestLayout::labelLooks_data()
@@ -202,25 +202,25 @@ void TestLayout::labelLooks_data()
 
     const QColor none;
     const int right = Qt::AlignRight, left = Qt::AlignLeft;
-    QTest::newRow("Label4") << "Label4" << "スコア" << 16 << true << QColor("#C0FFC0") << right << none << false;
-    QTest::newRow("Label7") << "Label7" << "洞窟のレベル" << 16 << true << QColor("#009D3C") << right << none << false;
-    QTest::newRow("Label9") << "Label9" << "体力" << 16 << true << QColor("#00FFFF") << left << none << false;
-    QTest::newRow("Label3") << "Label3" << "めくったパネル" << 16 << true << QColor("#FF0F7B") << right << none << false;
-    QTest::newRow("Label11") << "Label11" << "攻撃Lev" << 16 << true << QColor("#FF0000") << left << none << false;
-    QTest::newRow("Label5") << "Label5" << "見つけた金貨" << 16 << true << QColor("#FFFF00") << right << none << false;
-    QTest::newRow("Label13") << "Label13" << "防御Lev" << 16 << true << QColor("#0000FF") << left << none << false;
+    QTest::newRow("scoreCaption") << "scoreCaption" << "スコア" << 16 << true << QColor("#C0FFC0") << right << none << false;
+    QTest::newRow("levelCaption") << "levelCaption" << "洞窟のレベル" << 16 << true << QColor("#009D3C") << right << none << false;
+    QTest::newRow("staminaCaption") << "staminaCaption" << "体力" << 16 << true << QColor("#00FFFF") << left << none << false;
+    QTest::newRow("panelsTurnedCaption") << "panelsTurnedCaption" << "めくったパネル" << 16 << true << QColor("#FF0F7B") << right << none << false;
+    QTest::newRow("attackCaption") << "attackCaption" << "攻撃Lev" << 16 << true << QColor("#FF0000") << left << none << false;
+    QTest::newRow("coinsCaption") << "coinsCaption" << "見つけた金貨" << 16 << true << QColor("#FFFF00") << right << none << false;
+    QTest::newRow("defenseCaption") << "defenseCaption" << "防御Lev" << 16 << true << QColor("#0000FF") << left << none << false;
     for (int i = 0; i < 7; ++i) {
-        const QString name = QString("lbl_S(%1)").arg(i);
+        const QString name = QString(layout::ValueBoxNames[i]);
         // A new game has written the figures of a fresh game; the score stays 0.
         const char *texts[] = {"Nomal", "0", "0", "100", "1", "1", "0"};
         QTest::newRow(qPrintable(name)) << name << texts[i] << 13 << true << QColor(Qt::white)
                                         << right << QColor(Qt::black) << true;
     }
-    QTest::newRow("lbl_Msg(0)") << "lbl_Msg(0)" << "ピモ「どこから探そうかな？」" << 12 << false
+    QTest::newRow("messageLine(0)") << "messageLine(0)" << "ピモ「どこから探そうかな？」" << 12 << false
                                 << QColor(Qt::black) << left << none << false;
-    QTest::newRow("Label2") << "Label2" << "" << 12 << false << QColor(Qt::black) << left
+    QTest::newRow("messageFrame") << "messageFrame" << "" << 12 << false << QColor(Qt::black) << left
                             << QColor(Qt::white) << true;
-    QTest::newRow("Label1") << "Label1" << "" << 12 << false << QColor(Qt::white) << left
+    QTest::newRow("stage") << "stage" << "" << 12 << false << QColor(Qt::white) << left
                             << QColor(Qt::black) << true;
 }
 
@@ -235,7 +235,7 @@ void TestLayout::labelLooks()
     QFETCH(QColor, background);
     QFETCH(bool, sunken);
 
-    const auto *label = windows_->form1.centralWidget()->findChild<QLabel *>(control);
+    const auto *label = windows_->mainWindow.centralWidget()->findChild<QLabel *>(control);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->font().pixelSize(), pixelSize);
@@ -252,26 +252,26 @@ void TestLayout::labelLooks()
 
 void TestLayout::stacking()
 {
-    QWidget *client = windows_->form1.centralWidget();
+    QWidget *client = windows_->mainWindow.centralWidget();
     // The message lines stand on the white frame, the pictures on the stage.
-    QCOMPARE(client->childAt(400, 100)->objectName(), QString("lbl_Msg(0)"));
-    QCOMPARE(client->childAt(400, 140)->objectName(), QString("lbl_Msg(2)"));
-    QCOMPARE(client->childAt(540, 260)->objectName(), QString("pic_Pimo(0)"));
-    QCOMPARE(client->childAt(340, 200)->objectName(), QString("Label1"));
-    windows_->form1.SetTreasureVisible(true);
-    QCOMPARE(client->childAt(420, 330)->objectName(), QString("pic_T"));
-    windows_->form1.SetTreasureVisible(false);
-    windows_->form1.SetMonsterVisible(3, true);
-    QCOMPARE(client->childAt(340, 200)->objectName(), QString("pic_Mons3(0)"));
-    windows_->form1.SetMonsterVisible(3, false);
+    QCOMPARE(client->childAt(400, 100)->objectName(), QString("messageLine(0)"));
+    QCOMPARE(client->childAt(400, 140)->objectName(), QString("messageLine(2)"));
+    QCOMPARE(client->childAt(540, 260)->objectName(), QString("portrait"));
+    QCOMPARE(client->childAt(340, 200)->objectName(), QString("stage"));
+    windows_->mainWindow.SetTreasureVisible(true);
+    QCOMPARE(client->childAt(420, 330)->objectName(), QString("treasure"));
+    windows_->mainWindow.SetTreasureVisible(false);
+    windows_->mainWindow.SetMonsterVisible(3, true);
+    QCOMPARE(client->childAt(340, 200)->objectName(), QString("monster3"));
+    windows_->mainWindow.SetMonsterVisible(3, false);
 }
 
 void TestLayout::messageLineClipsAndNeverGrows()
 {
-    auto *line = windows_->form1.centralWidget()->findChild<QLabel *>("lbl_Msg(1)");
+    auto *line = windows_->mainWindow.centralWidget()->findChild<QLabel *>("messageLine(1)");
     const QString text = QString("ピモ「反応なし・・この近くには埋まってないみたいだな」").repeated(3);
     QVERIFY(line->fontMetrics().horizontalAdvance(text) > line->width());
-    windows_->form1.SetMessageLine(1, text);
+    windows_->mainWindow.SetMessageLine(1, text);
     QCOMPARE(line->text(), text);
     QCOMPARE(line->geometry(), QRect(305, 112, 310, 17));
     QVERIFY(!line->wordWrap());
@@ -288,11 +288,11 @@ void TestLayout::facesAreJapaneseGothic()
                                  "VL PGothic", "Noto Sans CJK JP"};
     // Whichever face the machine resolves to must be one of them (make installs IPAPGothic).
     QVERIFY2(gothics.contains(QFontInfo(font).family()), qPrintable(QFontInfo(font).family()));
-    for (const QLabel *label : windows_->form3.findChildren<QLabel *>())
+    for (const QLabel *label : windows_->recordTableDialog.findChildren<QLabel *>())
         QVERIFY(gothics.contains(QFontInfo(label->font()).family()));
-    QCOMPARE(windows_->form3.findChild<QLabel *>("Label2")->font().pixelSize(), 16);
-    QVERIFY(!windows_->form3.findChild<QLabel *>("Label2")->font().bold());
-    QVERIFY(windows_->form3.findChild<QLabel *>("lbl_N(0)")->font().bold());
+    QCOMPARE(windows_->recordTableDialog.findChild<QLabel *>("normalHeading")->font().pixelSize(), 16);
+    QVERIFY(!windows_->recordTableDialog.findChild<QLabel *>("normalHeading")->font().bold());
+    QVERIFY(windows_->recordTableDialog.findChild<QLabel *>("name(0)")->font().bold());
 }
 
 QTEST_MAIN(TestLayout)

@@ -1,6 +1,6 @@
 // The main window's board at the screen's scale factor, as painted: CTest runs
 // this suite once for each of QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75 and 2.
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
@@ -31,7 +31,7 @@ private:
 
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedRandom> random_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 void TestScaleFactor::initTestCase()
@@ -44,7 +44,7 @@ void TestScaleFactor::initTestCase()
 
 void TestScaleFactor::cleanup()
 {
-    form_.reset();
+    window_.reset();
     if (random_)
         QCOMPARE(random_->overdrawn(), 0);
 }
@@ -55,9 +55,9 @@ void TestScaleFactor::Start()
     CaveScript cave;
     cave.treasure = 499;
     cave.AddTo(*random_);
-    form_ = std::make_unique<Form1>(*random_, dir_.filePath("dovik.dat"), 0.0);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    window_ = std::make_unique<MainWindow>(*random_, dir_.filePath("dovik.dat"), 0.0);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 // What is on the screen is the board's image unchanged, and that image tiles
@@ -66,8 +66,8 @@ void TestScaleFactor::Start()
 void TestScaleFactor::boardIsPaintedDevicePixelForDevicePixel()
 {
     Start();
-    BoardPicture *board = form_->board();
-    const qreal ratio = form_->devicePixelRatioF();
+    BoardPicture *board = window_->board();
+    const qreal ratio = window_->devicePixelRatioF();
     QCOMPARE(board->image().devicePixelRatio(), ratio);
 
     // At 1.25 the image's last row reaches into a logical pixel of its own, which
@@ -102,7 +102,7 @@ void TestScaleFactor::pressAtADrawnCentreTurnsThatPanel()
 {
     QFETCH(int, panel);
     Start();
-    BoardPicture *board = form_->board();
+    BoardPicture *board = window_->board();
     const qreal ratio = board->ratio();
     const QRect square = board->DeviceSquare(panel % 20 * 15, panel / 20 * 15);
     const QPointF at = (QPointF(square.center()) + QPointF(0.5, 0.5)) / ratio;
@@ -110,7 +110,7 @@ void TestScaleFactor::pressAtADrawnCentreTurnsThatPanel()
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(board, &press);
     for (int other = 0; other < PanelCount; ++other)
-        QCOMPARE(form_->state().PanelTurned[other], qint16(other == panel));
+        QCOMPARE(window_->state().PanelTurned[other], qint16(other == panel));
     const QImage painted = board->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const Pictures pictures(ratio);
     QCOMPARE(painted.copy(square), pictures.Tile(1, square.size()));
@@ -121,16 +121,16 @@ void TestScaleFactor::pressAtADrawnCentreTurnsThatPanel()
 void TestScaleFactor::screenChangeRendersAtTheWindowsRatio()
 {
     Start();
-    const qreal ratio = form_->devicePixelRatioF();
+    const qreal ratio = window_->devicePixelRatioF();
     const qreal other = ratio == 1.0 ? 2.0 : 1.0;
-    form_->RenderForRatio(other);
-    QCOMPARE(form_->board()->image().devicePixelRatio(), other);
+    window_->RenderForRatio(other);
+    QCOMPARE(window_->board()->image().devicePixelRatio(), other);
 
     QEvent change(QEvent::ScreenChangeInternal);
-    QCoreApplication::sendEvent(form_.get(), &change);
+    QCoreApplication::sendEvent(window_.get(), &change);
 
-    QCOMPARE(form_->board()->image().devicePixelRatio(), ratio);
-    QCOMPARE(form_->board()->image().size(), QSize(qRound(300 * ratio), qRound(375 * ratio)));
+    QCOMPARE(window_->board()->image().devicePixelRatio(), ratio);
+    QCOMPARE(window_->board()->image().size(), QSize(qRound(300 * ratio), qRound(375 * ratio)));
 }
 
 QTEST_MAIN(TestScaleFactor)

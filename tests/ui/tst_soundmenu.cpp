@@ -1,6 +1,6 @@
 // The Sound item of the Game menu: on at first, it turns every cue off and on,
 // and the choice outlives the window. The settings live in a private home.
-#include "ui/form1.h"
+#include "ui/mainwindow.h"
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
@@ -33,12 +33,12 @@ private slots:
 
 private:
     void Open();
-    QAction *Sound() const { return form_->findChild<QAction *>("msound"); }
+    QAction *Sound() const { return window_->findChild<QAction *>("sound"); }
 
     QTemporaryDir home_;
     QTemporaryDir records_;
     ScriptedRandom random_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 void TestSoundMenu::initTestCase()
@@ -57,15 +57,15 @@ void TestSoundMenu::init()
 
 void TestSoundMenu::cleanup()
 {
-    form_.reset();
+    window_.reset();
     QCOMPARE(random_.overdrawn(), 0);
 }
 
 void TestSoundMenu::Open()
 {
-    form_.reset();
+    window_.reset();
     CaveScript().AddTo(random_);
-    form_ = std::make_unique<Form1>(random_, records_.filePath("dovik.dat"), 0.001);
+    window_ = std::make_unique<MainWindow>(random_, records_.filePath("dovik.dat"), 0.001);
 }
 
 void TestSoundMenu::onAtFirst()
@@ -75,9 +75,9 @@ void TestSoundMenu::onAtFirst()
     QVERIFY(sound);
     QCOMPARE(sound->text(), QString("Sound(&S)"));
     QVERIFY(sound->isCheckable() && sound->isChecked());
-    QVERIFY(form_->cuePlayer().SoundOn());
+    QVERIFY(window_->cuePlayer().SoundOn());
     // Its access key is its own within the Game menu.
-    const QList<QAction *> game = form_->menuBar()->actions().first()->menu()->actions();
+    const QList<QAction *> game = window_->menuBar()->actions().first()->menu()->actions();
     QVERIFY(game.contains(sound));
     for (QAction *other : game) {
         if (other != sound && !other->isSeparator())
@@ -90,19 +90,19 @@ void TestSoundMenu::choiceKeptBetweenRuns()
     Open();
     Sound()->trigger();
     QVERIFY(!Sound()->isChecked());
-    QVERIFY(!form_->cuePlayer().SoundOn());
+    QVERIFY(!window_->cuePlayer().SoundOn());
     QCOMPARE(LoadSoundOn(), false);
 
     Open();
     QVERIFY(!Sound()->isChecked());
-    QVERIFY(!form_->cuePlayer().SoundOn());
+    QVERIFY(!window_->cuePlayer().SoundOn());
     Sound()->trigger();
     QVERIFY(Sound()->isChecked());
-    QVERIFY(form_->cuePlayer().SoundOn());
+    QVERIFY(window_->cuePlayer().SoundOn());
 
     Open();
     QVERIFY(Sound()->isChecked());
-    QVERIFY(form_->cuePlayer().SoundOn());
+    QVERIFY(window_->cuePlayer().SoundOn());
 }
 
 // The choice is written under the private home, never the player's own.
@@ -110,7 +110,7 @@ void TestSoundMenu::settingsStayInTheirOwnHome()
 {
     Open();
     Sound()->trigger();
-    form_.reset();
+    window_.reset();
     const SettingsFile settings;
     QVERIFY2(settings.fileName().startsWith(home_.path() + '/'), qPrintable(settings.fileName()));
     QVERIFY(QFile::exists(settings.fileName()));
@@ -123,14 +123,14 @@ void TestSoundMenu::turnedOnLoadsTheCues()
 {
     SaveSoundOn(false);
     Open();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTest::qWait(300);
-    QVERIFY(!form_->cuePlayer().IsLoaded());
+    QVERIFY(!window_->cuePlayer().IsLoaded());
     Sound()->trigger();
-    QVERIFY(form_->cuePlayer().SoundOn());
-    QVERIFY(form_->cuePlayer().IsLoaded());
-    QVERIFY(form_->cuePlayer().LastCue().isEmpty());
+    QVERIFY(window_->cuePlayer().SoundOn());
+    QVERIFY(window_->cuePlayer().IsLoaded());
+    QVERIFY(window_->cuePlayer().LastCue().isEmpty());
 }
 
 QTEST_MAIN(TestSoundMenu)

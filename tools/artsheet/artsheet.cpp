@@ -47,16 +47,16 @@ int main(int argc, char *argv[])
     // Each inner list starts a new row of the sheet.
     std::vector<std::vector<Entry>> groups(5);
     for (int i = 0; i <= 6; ++i)
-        groups[0].push_back({QStringLiteral("pic_C(%1)").arg(i), one.Tile(i), two.Tile(i)});
+        groups[0].push_back({QStringLiteral("tile(%1)").arg(i), one.Tile(i), two.Tile(i)});
     for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        groups[1].push_back({QStringLiteral("pic_Pimo(%1)").arg(n), one.Portrait(n).toImage(),
+        groups[1].push_back({QStringLiteral("portrait(%1)").arg(n), one.Portrait(n).toImage(),
                              two.Portrait(n).toImage()});
     for (int kind = 1; kind <= 3; ++kind)
         for (int frame = 1; frame <= 3; ++frame)
-            groups[2].push_back({QStringLiteral("pic_Mons%1(%2)").arg(kind).arg(frame),
+            groups[2].push_back({QStringLiteral("monster%1(%2)").arg(kind).arg(frame),
                                  one.MonsterFrame(kind, frame).toImage(),
                                  two.MonsterFrame(kind, frame).toImage()});
-    groups[3].push_back({QStringLiteral("pic_T"), one.Treasure().toImage(), two.Treasure().toImage()});
+    groups[3].push_back({QStringLiteral("treasure"), one.Treasure().toImage(), two.Treasure().toImage()});
     // The icon has no 2x rendering of its own: its 2x is the same PNG doubled pixel for pixel.
     for (int size : {16, 32, 48}) {
         const QImage icon = IconAt(size);

@@ -2,7 +2,7 @@
 // must show at the least (the client size, the menu bar with its menus, the
 // coloured captions and value boxes in the game's Japanese fonts) and no game,
 // no pictures and no sound.
-#include "scores/japanesefont.h"
+#include "ui/japanesefont.h"
 #include "ui/firstframe.h"
 #include "ui/layout.h"
 

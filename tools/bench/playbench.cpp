@@ -1,15 +1,15 @@
-// The play figures of `make bench`: how closely Form1's Pause keeps its time in
+// The play figures of `make bench`: how closely MainWindow's Pause keeps its time in
 // the real window and how much CPU it takes meanwhile, and how many turns per
 // second the rules run with a window that does nothing, and how long the sound
 // module takes from the request to load it to ready to play.
 #include "game/game.h"
 #include "game/randomsource.h"
-#include "scores/recordstore.h"
+#include "records/recordstore.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
 #include "ui/boardgeometry.h"
-#include "ui/cueplayer.h"
-#include "ui/form1.h"
+#include "sound/cueplayer.h"
+#include "ui/mainwindow.h"
 #include "ui/pictures.h"
 
 #include <QApplication>
@@ -49,7 +49,7 @@ void PauseFigures(int pauses)
 {
     QTemporaryDir folder;
     SeededRandom random(20261213);
-    Form1 form(random, folder.filePath(QStringLiteral("dovik.dat")), 1.0);
+    MainWindow form(random, folder.filePath(QStringLiteral("dovik.dat")), 1.0);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         std::printf("Pause: the window was not shown\n");
@@ -152,7 +152,7 @@ void RulesThroughput(double seconds)
     Game game(state, window, random, records);
     std::mt19937 order(7);
     state.CaveLevel = 2;
-    game.mnew_Click();
+    game.StartNewGame();
 
     long turns = 0, games = 1;
     QElapsedTimer clock;
@@ -163,7 +163,7 @@ void RulesThroughput(double seconds)
             if (!state.PanelTurned[i])
                 covered.push_back(i);
         if (!window.boardEnabled || covered.empty()) {
-            game.mnew_Click();
+            game.StartNewGame();
             ++games;
             continue;
         }
@@ -174,7 +174,7 @@ void RulesThroughput(double seconds)
             covered[pick] = covered.back();
             covered.pop_back();
             const QPoint centre = PanelSquare(panel).center();
-            game.pic_Main_MouseDown(1, 0, float(centre.x()), float(centre.y()));
+            game.TurnPanelAt(1, 0, float(centre.x()), float(centre.y()));
             ++turns;
         }
     }

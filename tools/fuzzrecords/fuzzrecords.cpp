@@ -5,7 +5,7 @@
 //   table holds the empty records;
 // - saving what was loaded and loading that again gives the same table.
 // A broken rule aborts with its reason, so libFuzzer keeps the input.
-#include "scores/highscorefile.h"
+#include "records/recordfile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     WriteBytes(FilePath, input);
 
     RecordTable loaded;
-    if (LoadHighScores(loaded, FilePath))
+    if (LoadRecords(loaded, FilePath))
         Broken("a file in a writable folder failed to load");
     const bool recovered = QFile::exists(backup);
     if (recovered) {
@@ -105,10 +105,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Broken("the file changed without a backup");
     }
 
-    if (SaveHighScores(loaded, FilePath))
+    if (SaveRecords(loaded, FilePath))
         Broken("saving what was loaded failed");
     RecordTable again;
-    if (LoadHighScores(again, FilePath))
+    if (LoadRecords(again, FilePath))
         Broken("loading what was saved failed");
     if (QFile::exists(backup) != recovered || (recovered && ReadBytes(backup) != input))
         Broken("what was saved could not be read back, so it was recovered");

@@ -1,7 +1,0 @@
-// The tests run from their own folder, not the program's, so they name the
-// built sound module themselves.
-#include "ui/cueplayer.h"
-
-namespace {
-const bool soundModuleSet = (dovik::CuePlayer::SetSoundModule(QStringLiteral(DOVIK_SOUND_MODULE)), true);
-}

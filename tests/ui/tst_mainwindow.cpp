@@ -1,0 +1,1101 @@
+// The main window: its menus, the About box, the pause, and whole turns driven
+// through the board with a scripted cave, as far as the record file and the end
+// of the program.
+#include "ui/mainwindow.h"
+
+#include "tests/common/cavescript.h"
+#include "records/recordfile.h"
+#include "tests/common/scriptedrandom.h"
+#include "tests/common/testfiles.h"
+#include "ui/boardpicture.h"
+#include "ui/closeonsignal.h"
+#include "ui/picturebox.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAccessible>
+#include <QAction>
+#include <QDirIterator>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+using namespace dovik;
+
+namespace {
+
+// Runs one handler for each modal window that comes up, in order of appearance.
+// A modal window left open would block the test for good, so one that comes up
+// with no handler left fails the test, and it is closed then, as is the window
+// of a handler that failed.
+class ModalScript : public QObject {
+public:
+    ModalScript()
+    {
+        connect(&timer_, &QTimer::timeout, this, &ModalScript::Check);
+        timer_.start(5);
+    }
+    void Add(std::function<void(QWidget *)> handler) { handlers_.append(std::move(handler)); }
+    bool done() const { return handlers_.isEmpty(); }
+
+private:
+    void Check()
+    {
+        // The window's dialogs block nothing, so they are found among the
+        // visible windows rather than as Qt's active modal widget.
+        QPointer<QWidget> modal;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(window) && window->isVisible() && !handled_.contains(window)) {
+                modal = window;
+                break;
+            }
+        }
+        if (!modal)
+            return;
+        handled_.append(modal);
+        if (handlers_.isEmpty()) {
+            QTest::qFail(qPrintable("a modal window came up unexpectedly: " + modal->windowTitle()),
+                         __FILE__, __LINE__);
+        } else {
+            const auto handler = handlers_.takeFirst();
+            handler(modal);
+            if (!QTest::currentTestFailed())
+                return;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(modal.data()); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+
+    QList<std::function<void(QWidget *)>> handlers_;
+    QList<QPointer<QWidget>> handled_;
+    QTimer timer_;
+};
+
+QPoint PanelCentre(int index)
+{
+    return {index % 20 * 15 + 7, index / 20 * 15 + 7};
+}
+
+// Types the name into the new-record dialog and presses Enter, as a player would.
+void EnterName(QWidget *window, const QString &text)
+{
+    QCOMPARE(window->windowTitle(), QString("Congratulations!"));
+    auto *name = window->findChild<QLineEdit *>("nameField");
+    QVERIFY(name);
+    QTest::keyClicks(name, text);
+    // The dialog belongs to the main window, so it counts as active as soon
+    // as the main window is; wait until it is the active window itself.
+    QTRY_COMPARE(QApplication::activeWindow(), window);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_Return); // OK is the default button
+}
+
+// The text of the warning box that reports a failed record-file operation, after
+// checking that it is one.
+QString FailureText(QWidget *window)
+{
+    auto *box = qobject_cast<QMessageBox *>(window);
+    if (!box || box->icon() != QMessageBox::Warning || box->windowTitle() != "Dovik"
+        || box->standardButtons() != QMessageBox::Ok)
+        return QString();
+    return box->text();
+}
+
+const QString LoadFailed = QStringLiteral("ハイスコアを読み込めませんでした。");
+const QString SaveFailed = QStringLiteral("ハイスコアを保存できませんでした。");
+
+// A folder where a file is expected: it can be neither read nor replaced nor
+// removed, by root too.
+bool PutFolderAt(const QString &path)
+{
+    return (!QFile::exists(path) || QFile::remove(path)) && QDir().mkpath(path + "/in the way");
+}
+
+enum class OpenDialog { About, HighScore, ResetFailure, NameDialog, SaveFailure, StartupFailure };
+
+} // namespace
+
+Q_DECLARE_METATYPE(OpenDialog)
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsAFreshNomalGame();
+    void menus();
+    void levelCheckMarkFollowsTheLevel_data();
+    void levelCheckMarkFollowsTheLevel();
+    void aboutBox();
+    void highScoreShowsTheTable();
+
+    void pauseBlocksUntilTimer1Ticks();
+    void tickOutsideAPauseChangesNothing();
+
+    void coinTurn();
+    void soundLoadsOnceTheFirstViewIsUp();
+    void clickBeforeTheFirstViewIsUp();
+    void nothingStartsDuringATurn();
+    void faceUpPanelStartsNothing();
+    void wonGameWithNewRecord_data();
+    void wonGameWithNewRecord();
+    void lostGameStopsTheBoardUntilNewGame();
+
+    void boardHoldsFocusAtStartAndAfterADialog();
+    void everyMenuCommandIsOffDuringATurnAndADialog();
+    void keysDoNothingDuringATurnOrAfterTheGameEnds();
+    void keyboardTurnTurnsTheCursorPanel();
+    void screenReaderNamesAndValues();
+    void anotherRatioRendersBoardAndPicturesAgain();
+
+    void closingDuringABattleEndsTheTurnAtOnce();
+    void closingDuringTheNameDialogSavesNothing();
+    void endThroughItsMenuItem();
+    void closingWhileADialogIsOpen_data();
+    void closingWhileADialogIsOpen();
+
+    void startupLoadFailureIsShown_data();
+    void startupLoadFailureIsShown();
+    void saveAfterAFailedLoad_data();
+    void saveAfterAFailedLoad();
+    void startupRemovesStraySaveFiles();
+
+private:
+    void Create(const CaveScript &cave, double pauseScale = 0.001);
+    void Start(const CaveScript &cave, double pauseScale = 0.001);
+    void Click(int panel);
+    QString Label(const QString &name) const;
+    QStringList Log() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString recordPath_;
+    std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<MainWindow> window_;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestMainWindow::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    recordPath_ = dir_->filePath("dovik.dat");
+    random_ = std::make_unique<ScriptedRandom>();
+}
+
+void TestMainWindow::cleanup()
+{
+    // The window goes first: its game holds the random source.
+    window_.reset();
+    if (random_)
+        QCOMPARE(random_->overdrawn(), 0);
+}
+
+void TestMainWindow::Create(const CaveScript &cave, double pauseScale)
+{
+    cave.AddTo(*random_);
+    window_ = std::make_unique<MainWindow>(*random_, recordPath_, pauseScale);
+}
+
+void TestMainWindow::Start(const CaveScript &cave, double pauseScale)
+{
+    Create(cave, pauseScale);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestMainWindow::Click(int panel)
+{
+    QTest::mouseClick(window_->board(), Qt::LeftButton, Qt::NoModifier, PanelCentre(panel));
+}
+
+QString TestMainWindow::Label(const QString &name) const
+{
+    return window_->centralWidget()->findChild<QLabel *>(name)->text();
+}
+
+QStringList TestMainWindow::Log() const
+{
+    return {Label("messageLine(0)"), Label("messageLine(1)"), Label("messageLine(2)")};
+}
+
+void TestMainWindow::startsAFreshNomalGame()
+{
+    Start({});
+    QCOMPARE(window_->state().CaveLevel, qint16(2));
+    QCOMPARE(Label("levelBox"), QString("Nomal"));
+    QCOMPARE(Log(), QStringList({"ピモ「どこから探そうかな？」", "", ""}));
+    // The record file was made beside the records' path, with the empty records.
+    QVERIFY(QFile::exists(window_->recordFile()));
+    QCOMPARE(window_->records().table().RecordNames[2], QString("Nothing"));
+    // Every panel face down: the board shows tile 0 everywhere.
+    const Pictures pictures(window_->devicePixelRatioF());
+    const QImage &board = window_->board()->image();
+    const int side = pictures.Tile(0).width();
+    for (int panel : {0, 19, 20, 250, 499})
+        QCOMPARE(board.copy(panel % 20 * side, panel / 20 * side, side, side), pictures.Tile(0));
+    QVERIFY(window_->centralWidget()->findChild<QWidget *>("portrait")->isVisible());
+}
+
+void TestMainWindow::menus()
+{
+    Start({});
+    const QList<QAction *> bar = window_->menuBar()->actions();
+    QCOMPARE(bar.size(), 3);
+    QCOMPARE(bar[0]->text(), QString("Game(&G)"));
+    QVERIFY(bar[0]->menu());
+    // About is a command on the menu bar itself; How to play, with F1, beside it.
+    QCOMPARE(bar[1]->text(), QString("About(&A)"));
+    QVERIFY(!bar[1]->menu());
+    QCOMPARE(bar[2]->text(), QString("遊び方(&H)"));
+    QVERIFY(!bar[2]->menu());
+    QCOMPARE(bar[2]->shortcut(), QKeySequence(Qt::Key_F1));
+
+    const QList<QAction *> game = bar[0]->menu()->actions();
+    QCOMPARE(game.size(), 7);
+    QCOMPARE(game[0]->text(), QString("New Game(&N)"));
+    QCOMPARE(game[0]->shortcut(), QKeySequence(Qt::Key_F5));
+    QCOMPARE(game[1]->text(), QString("Level(&L)"));
+    QCOMPARE(game[2]->text(), QString("High Score(&H)"));
+    QCOMPARE(game[3]->text(), QString("Sound(&S)"));
+    QVERIFY(game[3]->isCheckable());
+    QCOMPARE(game[4]->text(), QString("言語 / Language"));
+    QVERIFY(game[4]->menu());
+    QVERIFY(game[5]->isSeparator());
+    QCOMPARE(game[6]->text(), QString("End(&X)"));
+
+    QVERIFY(game[1]->menu());
+    const QList<QAction *> levels = game[1]->menu()->actions();
+    QCOMPARE(levels.size(), 3);
+    QCOMPARE(levels[0]->text(), QString("Easy"));
+    QCOMPARE(levels[1]->text(), QString("Nomal"));
+    QCOMPARE(levels[2]->text(), QString("Hard"));
+    QVERIFY(!levels[0]->isChecked() && levels[1]->isChecked() && !levels[2]->isChecked());
+    for (QAction *action : game + levels + bar)
+        QVERIFY(action->isEnabled() && action->isVisible());
+}
+
+void TestMainWindow::levelCheckMarkFollowsTheLevel_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Easy") << 1 << "Easy";
+    QTest::newRow("Nomal") << 2 << "Nomal";
+    QTest::newRow("Hard") << 3 << "Hard";
+}
+
+void TestMainWindow::levelCheckMarkFollowsTheLevel()
+{
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    Start({});
+    // Nomal's draws serve any level: each names a free panel, and Easy and Hard
+    // place fewer.
+    CaveScript().AddTo(*random_);
+    auto *level = window_->findChild<QAction *>(QString("level(%1)").arg(index));
+    QVERIFY(level);
+    level->trigger();
+    QCOMPARE(window_->state().CaveLevel, qint16(index));
+    QCOMPARE(Label("levelBox"), name);
+    for (int other = 1; other <= 3; ++other)
+        QCOMPARE(window_->findChild<QAction *>(QString("level(%1)").arg(other))->isChecked(),
+                 other == index);
+}
+
+void TestMainWindow::aboutBox()
+{
+    Start({});
+    ModalScript modal;
+    QString text, title;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    modal.Add([&](QWidget *window) {
+        auto *box = qobject_cast<QMessageBox *>(window);
+        QVERIFY(box);
+        text = box->text();
+        title = box->windowTitle();
+        buttons = box->standardButtons();
+        icon = box->icon();
+        box->button(QMessageBox::Ok)->click();
+    });
+    window_->findChild<QAction *>("about")->trigger();
+    QVERIFY(modal.done());
+    QCOMPARE(text, QString("Dovik Ver.1.10"));
+    QCOMPARE(title, QString("ﾊﾞｰｼﾞｮﾝ情報"));
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(icon, QMessageBox::NoIcon);
+}
+
+void TestMainWindow::highScoreShowsTheTable()
+{
+    Start({});
+    window_->records().SetRecordName(3, "ピモ");
+    window_->records().SetRecordPoints(3, -5);
+    ModalScript modal;
+    QStringList shown;
+    modal.Add([&](QWidget *window) {
+        QCOMPARE(window->windowTitle(), QString("High Score"));
+        shown << window->findChild<QLabel *>("name(2)")->text()
+              << window->findChild<QLabel *>("points(2)")->text();
+        window->findChild<QPushButton *>("okButton")->click();
+    });
+    window_->findChild<QAction *>("records")->trigger();
+    QVERIFY(modal.done());
+    QCOMPARE(shown, QStringList({"ピモ", "-5"}));
+}
+
+void TestMainWindow::pauseBlocksUntilTimer1Ticks()
+{
+    Start({}, 1.0);
+    // A polling wait never lets the event dispatcher block; a blocking one
+    // blocks and wakes only a few times in 50 ms of an idle program.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    int blocked = 0, woken = 0;
+    bool dispatched = false;
+    const auto c1 = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocked; });
+    const auto c2 = connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++woken; });
+    QTimer::singleShot(0, this, [&] { dispatched = true; });
+    window_->Pause(50);
+    disconnect(c1);
+    disconnect(c2);
+    QVERIFY(dispatched);
+    QVERIFY(blocked >= 1);
+    QVERIFY2(woken < 100, qPrintable(QString::number(woken)));
+}
+
+void TestMainWindow::tickOutsideAPauseChangesNothing()
+{
+    Start({});
+    const QStringList log = Log();
+    window_->EndPause();
+    QCOMPARE(Log(), log);
+    bool dispatched = false;
+    QTimer::singleShot(0, this, [&] { dispatched = true; });
+    window_->Pause(500);
+    QVERIFY(dispatched);
+}
+
+void TestMainWindow::coinTurn()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+
+    const Pictures pictures(window_->devicePixelRatioF());
+    bool disabledDuringTurn = false;
+    QImage portraitDuringTurn;
+    QTimer::singleShot(0, this, [&] {
+        disabledDuringTurn = !window_->centralWidget()->isEnabled() && !window_->menuBar()->isEnabled();
+        portraitDuringTurn = window_->centralWidget()->findChild<QWidget *>("portrait")->grab().toImage();
+    });
+    Click(0);
+    QVERIFY(disabledDuringTurn);
+    // The disabled window shows its pictures unchanged: portrait 3 for the coin.
+    QCOMPARE(portraitDuringTurn.convertToFormat(QImage::Format_RGB32),
+             pictures.Portrait(3).toImage().convertToFormat(QImage::Format_RGB32));
+
+    const QImage coin = pictures.Tile(2);
+    QCOMPARE(window_->board()->image().copy(QRect(QPoint(0, 0), coin.size())), coin);
+    // What is on the screen is painted from that image.
+    const QImage painted = window_->board()->grab(QRect(0, 0, 15, 15)).toImage();
+    QCOMPARE(painted.convertToFormat(QImage::Format_RGB32), coin);
+
+    QCOMPARE(Label("panelsTurnedBox"), QString("1"));
+    QCOMPARE(Label("coinsBox"), QString("1"));
+    QCOMPARE(Label("scoreBox"), QString("690"));
+    QCOMPARE(Log(), QStringList({"ピモ「何か落ちてるぞ・・金貨だ！」", "金貨を見つけた！",
+                                 "ピモ「反応なし・・この近くには埋まってないみたいだな」"}));
+    QVERIFY(window_->centralWidget()->isEnabled());
+    QVERIFY(window_->menuBar()->isEnabled());
+    QVERIFY(window_->board()->isEnabled());
+}
+
+void TestMainWindow::soundLoadsOnceTheFirstViewIsUp()
+{
+    Create({});
+    QVERIFY(!window_->cuePlayer().IsLoaded());
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY(window_->cuePlayer().IsLoaded());
+}
+
+// A click that comes before the window has loaded what its first view does not
+// need turns the panel, sounds its cues and shows its portraits as any other
+// (the coin's 3, then 4 for the sensor's empty reading).
+void TestMainWindow::clickBeforeTheFirstViewIsUp()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Create(cave);
+    QVERIFY(!window_->cuePlayer().IsLoaded());
+    Click(0);
+
+    QVERIFY(window_->cuePlayer().IsLoaded());
+    QCOMPARE(window_->cuePlayer().LastCue(), QString("\\snd\\Item.wav"));
+    const Pictures pictures(window_->devicePixelRatioF());
+    QCOMPARE(window_->board()->image().copy(QRect(QPoint(0, 0), pictures.Tile(2).size())),
+             pictures.Tile(2));
+    const auto *portrait = window_->centralWidget()->findChild<PictureBox *>("portrait");
+    QCOMPARE(portrait->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+             pictures.Portrait(4).toImage().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(Label("scoreBox"), QString("690"));
+    QVERIFY(window_->centralWidget()->isEnabled());
+}
+
+void TestMainWindow::nothingStartsDuringATurn()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0, 1};
+    Start(cave);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+
+    // Inside the coin's pause: a click on another panel and F5.
+    QTimer::singleShot(0, this, [&] {
+        Click(1);
+        QTest::keyClick(window_.get(), Qt::Key_F5);
+    });
+    Click(0);
+    QCOMPARE(window_->state().PanelTurned[1], qint16(0));
+    QCOMPARE(window_->state().PanelTurned[0], qint16(1)); // no new game
+    QCOMPARE(Label("coinsBox"), QString("1"));
+
+    // Once the turn is over both work again: F5 starts a new game.
+    cave.AddTo(*random_);
+    QTest::keyClick(window_.get(), Qt::Key_F5);
+    QCOMPARE(window_->state().PanelTurned[0], qint16(0));
+    QCOMPARE(Label("coinsBox"), QString("0"));
+}
+
+void TestMainWindow::faceUpPanelStartsNothing()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    Click(0);
+    const QStringList log = Log();
+    const QImage board = window_->board()->image().copy();
+    Click(0);
+    QTest::mouseClick(window_->board(), Qt::RightButton, Qt::NoModifier, QPoint(14, 14));
+    QCOMPARE(Log(), log);
+    QCOMPARE(Label("panelsTurnedBox"), QString("1"));
+    QCOMPARE(Label("coinsBox"), QString("1"));
+    QCOMPARE(window_->board()->image(), board);
+    QVERIFY(window_->centralWidget()->isEnabled());
+}
+
+void TestMainWindow::wonGameWithNewRecord_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<QByteArray>("file"); // as saved
+    QTest::newRow("Easy") << 1 << false
+                          << QByteArray("Pimo\r\n 690 \r\nNothing\r\n 0 \r\nNothing\r\n 0 \r\n");
+    QTest::newRow("Nomal") << 2 << false
+                           << QByteArray("Nothing\r\n 0 \r\nPimo\r\n 690 \r\nNothing\r\n 0 \r\n");
+    QTest::newRow("Hard") << 3 << false
+                          << QByteArray("Nothing\r\n 0 \r\nNothing\r\n 0 \r\nPimo\r\n 690 \r\n");
+    QTest::newRow("Nomal, save fails") << 2 << true << QByteArray();
+}
+
+void TestMainWindow::wonGameWithNewRecord()
+{
+    QFETCH(int, level);
+    QFETCH(bool, saveFails);
+    QFETCH(QByteArray, file);
+    CaveScript cave;
+    cave.treasure = 100;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    if (level != 2) {
+        // The coin and the treasure are the first draws, so they stand where
+        // they are on every level.
+        cave.AddTo(*random_);
+        window_->findChild<QAction *>(QString("level(%1)").arg(level))->trigger();
+    }
+    Click(0); // 690 points, no sensor reading: the treasure is 5 rows down
+
+    const QString path = window_->recordFile();
+    if (saveFails)
+        QVERIFY(PutFolderAt(path));
+
+    ModalScript modal;
+    QString caption;
+    modal.Add([&](QWidget *window) {
+        caption = window->findChild<QLabel *>("levelLine")->text();
+        EnterName(window, "Pimo");
+    });
+    QString failure;
+    if (saveFails)
+        modal.Add([&](QWidget *window) {
+            failure = FailureText(window);
+            qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+        });
+
+    Click(100);
+    QVERIFY(modal.done());
+    const QString levelName = QStringList{"Easy", "Nomal", "Hard"}[level - 1];
+    QCOMPARE(caption, levelName + "のハイスコアです");
+    QCOMPARE(window_->records().table().RecordNames[level], QString("Pimo"));
+    QCOMPARE(window_->records().table().RecordPoints[level], qint16(690));
+
+    if (saveFails) {
+        QVERIFY2(failure.startsWith(SaveFailed), qPrintable(failure));
+        QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
+    } else {
+        QCOMPARE(ReadBytes(path), file);
+    }
+
+    // The game is over: the treasure stays in view, the menus work, the board takes no click.
+    const auto *chest = window_->centralWidget()->findChild<PictureBox *>("treasure");
+    QVERIFY(chest->isVisible());
+    QCOMPARE(chest->pixmap().toImage(), Pictures(window_->devicePixelRatioF()).Treasure().toImage());
+    QVERIFY(window_->menuBar()->isEnabled());
+    QVERIFY(!window_->board()->isEnabled());
+    Click(1);
+    QCOMPARE(window_->state().PanelTurned[1], qint16(0));
+}
+
+void TestMainWindow::lostGameStopsTheBoardUntilNewGame()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelMonster1] = {1};
+    Start(cave);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->state().Stamina = 1;
+    random_->AddChoice(5, 10); // the monster hits: 1 - 15
+
+    Click(1);
+    QCOMPARE(Label("staminaBox"), QString("-14"));
+    QCOMPARE(Log().mid(1), QStringList({"ピモ「もうヘトヘト・・今日は帰ろう」", "トレジャーハントは失敗した"}));
+    QVERIFY(!window_->centralWidget()->findChild<QWidget *>("monster1")->isVisible());
+    QVERIFY(!window_->board()->isEnabled());
+    Click(2);
+    QCOMPARE(window_->state().PanelTurned[2], qint16(0));
+
+    cave.AddTo(*random_);
+    QTest::keyClick(window_.get(), Qt::Key_F5);
+    QVERIFY(window_->board()->isEnabled());
+    QCOMPARE(Label("staminaBox"), QString("100"));
+    Click(2);
+    QCOMPARE(window_->state().PanelTurned[2], qint16(1));
+}
+
+namespace {
+
+// Every action of the menu bar and of its menus, nested ones included.
+QList<QAction *> AllActions(const QList<QAction *> &actions)
+{
+    QList<QAction *> all;
+    for (QAction *action : actions) {
+        all.append(action);
+        if (action->menu())
+            all += AllActions(action->menu()->actions());
+    }
+    return all;
+}
+
+} // namespace
+
+void TestMainWindow::boardHoldsFocusAtStartAndAfterADialog()
+{
+    Start({});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(window_->board()->hasFocus());
+
+    ModalScript modal;
+    modal.Add([](QWidget *window) { qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click(); });
+    window_->findChild<QAction *>("about")->trigger();
+    QVERIFY(modal.done());
+    QTRY_VERIFY(window_->isActiveWindow());
+    QVERIFY(window_->board()->hasFocus());
+}
+
+// Where the desktop shows the menu bar outside the window, its commands run
+// the actions themselves: each one is off, About and the submenus' included.
+void TestMainWindow::everyMenuCommandIsOffDuringATurnAndADialog()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    const QList<QAction *> actions = AllActions(window_->menuBar()->actions());
+    QVERIFY(actions.size() >= 10);
+    const auto anyEnabled = [&] {
+        QStringList on;
+        for (QAction *action : actions)
+            if (action->isEnabled())
+                on.append(action->text());
+        return on;
+    };
+
+    QStringList onDuringTurn = {"not checked"};
+    QTimer::singleShot(0, this, [&] { onDuringTurn = anyEnabled(); });
+    Click(0);
+    QCOMPARE(onDuringTurn, QStringList());
+    QCOMPARE(anyEnabled().size(), actions.size());
+
+    ModalScript modal;
+    QStringList onDuringDialog = {"not checked"};
+    modal.Add([&](QWidget *window) {
+        onDuringDialog = anyEnabled();
+        qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+    });
+    window_->findChild<QAction *>("about")->trigger();
+    QVERIFY(modal.done());
+    QCOMPARE(onDuringDialog, QStringList());
+    QCOMPARE(anyEnabled().size(), actions.size());
+}
+
+void TestMainWindow::keysDoNothingDuringATurnOrAfterTheGameEnds()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    cave.placed[PanelMonster1] = {2};
+    Start(cave);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    BoardPicture *board = window_->board();
+
+    // Inside the coin's pause: arrows and Space, sent as the focus would get them.
+    int cursorDuringTurn = -1;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+        QTest::keyClick(target, Qt::Key_Right);
+        QTest::keyClick(target, Qt::Key_Space);
+        QTest::keyClick(board, Qt::Key_Right);
+        QTest::keyClick(board, Qt::Key_Space);
+        cursorDuringTurn = board->cursorPanel();
+    });
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(cursorDuringTurn, 0);
+    QCOMPARE(window_->state().PanelsTurned, qint16(1));
+    QCOMPARE(window_->state().PanelTurned[1], qint16(0));
+    QVERIFY(board->hasFocus());
+
+    // A lost battle ends the game: the board takes no key until a new game.
+    window_->state().Stamina = 1;
+    random_->AddChoice(5, 10);
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Enter);
+    QCOMPARE(window_->state().PanelTurned[2], qint16(1));
+    QVERIFY(!board->isEnabled());
+    QTest::keyClick(board, Qt::Key_Left);
+    QTest::keyClick(board, Qt::Key_Space);
+    QCOMPARE(board->cursorPanel(), 2);
+    QCOMPARE(window_->state().PanelTurned[1], qint16(0));
+
+    cave.AddTo(*random_);
+    QTest::keyClick(window_.get(), Qt::Key_F5);
+    QVERIFY(board->isEnabled());
+    QVERIFY(board->hasFocus());
+}
+
+// Played by keys alone: the cursor's panel turns and the figures follow.
+void TestMainWindow::keyboardTurnTurnsTheCursorPanel()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {41};
+    Start(cave);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QWidget *focus = QApplication::focusWidget();
+    QCOMPARE(focus, window_->board());
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return})
+        QTest::keyClick(focus, key);
+    QCOMPARE(window_->state().PanelTurned[41], qint16(1));
+    QCOMPARE(Label("coinsBox"), QString("1"));
+    QCOMPARE(Log().at(1), QString("金貨を見つけた！"));
+    // The cursor's frame lies over the kept image, which holds the coin tile alone.
+    const Pictures pictures(window_->devicePixelRatioF());
+    QCOMPARE(window_->board()->image().copy(window_->board()->DeviceSquare(15, 30)), pictures.Tile(2));
+}
+
+// What a screen reader is given, read in-process: the value boxes by caption
+// and value, the board's table, the stage's pictures by what they show.
+void TestMainWindow::screenReaderNamesAndValues()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    const auto box = [&](const char *name) {
+        return QAccessible::queryAccessibleInterface(window_->centralWidget()->findChild<QLabel *>(name));
+    };
+    const auto named = [&](const char *name) {
+        return window_->centralWidget()->findChild<QWidget *>(name)->accessibleName();
+    };
+    QCOMPARE(box("scoreBox")->text(QAccessible::Name), QString("スコア"));
+    QCOMPARE(box("levelBox")->text(QAccessible::Name), QString("洞窟のレベル"));
+    QCOMPARE(box("levelBox")->text(QAccessible::Value), QString("Nomal"));
+    QCOMPARE(box("staminaBox")->textInterface()->text(0, -1), QString("100"));
+    QCOMPARE(named("portrait"), QString("ピモ、立っている"));
+    QCOMPARE(named("treasure"), QString("お宝の箱、金貨と宝石がいっぱい"));
+
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(window_->board());
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->tableInterface()->rowCount(), 25);
+    QCOMPARE(board->tableInterface()->columnCount(), 20);
+    QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QString("ふせたパネル"));
+
+    Click(0);
+    QCOMPARE(board->tableInterface()->cellAt(0, 0)->text(QAccessible::Name), QString("金貨"));
+    QCOMPARE(board->child(0)->tableCellInterface()->rowIndex(), 0);
+    QCOMPARE(board->indexOfChild(board->tableInterface()->cellAt(3, 7)), 67);
+    QCOMPARE(box("coinsBox")->text(QAccessible::Value), QString("1"));
+    // The sensor found nothing near: portrait 4.
+    QCOMPARE(named("portrait"), QString("ピモ、あごに手を当てて首をかしげる"));
+
+    window_->ShowMonsterFrame(2, 2);
+    QCOMPARE(named("monster2"), QString("毛むくじゃらの獣、おそいかかる"));
+    window_->ShowMonsterFrame(3, 3);
+    QCOMPARE(named("monster3"), QString("赤いドラゴン、やられた"));
+}
+
+// As when the window moves to a screen of another scale: the board keeps what
+// it shows, drawn at the new ratio, and so does the stage.
+void TestMainWindow::anotherRatioRendersBoardAndPicturesAgain()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelCoin] = {21};
+    Start(cave);
+    Click(21);
+    window_->RenderForRatio(1.5);
+
+    const Pictures pictures(1.5);
+    BoardPicture *board = window_->board();
+    QCOMPARE(board->image().size(), QSize(450, 563));
+    const QRect coin = board->DeviceSquare(15, 15);
+    QCOMPARE(board->image().copy(coin), pictures.Tile(2, coin.size()));
+    const QRect covered = board->DeviceSquare(30, 15);
+    QCOMPARE(board->image().copy(covered), pictures.Tile(0, covered.size()));
+    const QPixmap portrait = window_->centralWidget()->findChild<PictureBox *>("portrait")->pixmap();
+    QCOMPARE(portrait.devicePixelRatio(), 1.5);
+    QCOMPARE(portrait.size(), QSize(195, 300));
+}
+
+void TestMainWindow::closingDuringABattleEndsTheTurnAtOnce()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    cave.placed[PanelMonster1] = {1};
+    // Pauses of minutes: the turn can only end soon if closing cuts them short.
+    Start(cave, 1000.0);
+    random_->AddChoice(5, 10);
+    random_->AddChoice(5, 10);
+    QSignalSpy ending(window_.get(), &MainWindow::programEnding);
+
+    QTimer::singleShot(0, this, [&] { window_->close(); });
+    Click(1);
+    QCOMPARE(ending.count(), 1);
+    QVERIFY(window_->isClosing());
+    QVERIFY(!window_->isVisible());
+    // Whatever the turn still does, pauses return at once.
+    window_->Pause(32767);
+}
+
+void TestMainWindow::closingDuringTheNameDialogSavesNothing()
+{
+    CaveScript cave;
+    cave.treasure = 100;
+    cave.placed[PanelCoin] = {0};
+    Start(cave);
+    Click(0);
+    QSignalSpy ending(window_.get(), &MainWindow::programEnding);
+
+    ModalScript modal;
+    modal.Add([&](QWidget *window) {
+        QTest::keyClicks(window->findChild<QLineEdit *>("nameField"), "half typed");
+        window_->close();
+    });
+    Click(100);
+    QVERIFY(modal.done());
+    QCOMPARE(ending.count(), 1);
+    QCOMPARE(window_->records().table().RecordNames[2], QString("Nothing"));
+    RecordTable file;
+    QVERIFY(!LoadRecords(file, window_->recordFile()));
+    QCOMPARE(file.RecordNames[2], QString("Nothing"));
+    QCOMPARE(file.RecordPoints[2], qint16(0));
+}
+
+// Through the keyboard, as a player would: Alt+G opens the Game menu, X is End's
+// access key.
+void TestMainWindow::endThroughItsMenuItem()
+{
+    Start({});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QSignalSpy ending(window_.get(), &MainWindow::programEnding);
+    QTest::keyClick(window_.get(), Qt::Key_G, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QString("gameMenu"));
+    QTest::keyClick(menu, Qt::Key_X);
+    QTRY_COMPARE(ending.count(), 1);
+    QVERIFY(!window_->isVisible());
+    QVERIFY(window_->isClosing());
+}
+
+void TestMainWindow::closingWhileADialogIsOpen_data()
+{
+    QTest::addColumn<OpenDialog>("dialog");
+    QTest::addColumn<bool>("sigterm");
+    const std::pair<const char *, OpenDialog> dialogs[] = {
+        {"About box", OpenDialog::About},
+        {"High Score", OpenDialog::HighScore},
+        {"RESET's failure box", OpenDialog::ResetFailure},
+        {"name dialog", OpenDialog::NameDialog},
+        {"save's failure box", OpenDialog::SaveFailure},
+        {"start-up failure box", OpenDialog::StartupFailure},
+    };
+    for (const auto &[name, dialog] : dialogs) {
+        QTest::addRow("%s, close button", name) << dialog << false;
+        QTest::addRow("%s, SIGTERM", name) << dialog << true;
+    }
+}
+
+// The close button or the system's request ends the program from inside any of
+// the window's dialogs, and nothing is saved on the way out.
+void TestMainWindow::closingWhileADialogIsOpen()
+{
+    QFETCH(OpenDialog, dialog);
+    QFETCH(bool, sigterm);
+    CaveScript cave;
+    cave.treasure = 100;
+    cave.placed[PanelCoin] = {0};
+    if (dialog == OpenDialog::StartupFailure)
+        QVERIFY(PutFolderAt(recordPath_));
+    Create(cave);
+    new CloseOnSignal(window_.get());
+    QSignalSpy ending(window_.get(), &MainWindow::programEnding);
+    QMap<QString, QByteArray> before = Snapshot(dir_->path());
+
+    const auto end = [&] {
+        if (sigterm)
+            QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        else
+            window_->close();
+    };
+    ModalScript modal;
+    switch (dialog) {
+    case OpenDialog::ResetFailure:
+        modal.Add([](QWidget *window) {
+            QCOMPARE(window->windowTitle(), QString("High Score"));
+            QTimer::singleShot(0, window->findChild<QPushButton *>("resetButton"), &QPushButton::click);
+        });
+        modal.Add([&](QWidget *window) {
+            QVERIFY(qobject_cast<QMessageBox *>(window));
+            end();
+        });
+        break;
+    case OpenDialog::NameDialog:
+        modal.Add([&](QWidget *window) {
+            QTest::keyClicks(window->findChild<QLineEdit *>("nameField"), "half typed");
+            end();
+        });
+        break;
+    case OpenDialog::SaveFailure:
+        modal.Add([](QWidget *window) { EnterName(window, "Pimo"); });
+        modal.Add([&](QWidget *window) {
+            QVERIFY(FailureText(window).startsWith(SaveFailed));
+            end();
+        });
+        break;
+    case OpenDialog::StartupFailure:
+        modal.Add([&](QWidget *window) {
+            QVERIFY(FailureText(window).startsWith(LoadFailed));
+            end();
+        });
+        break;
+    default:
+        modal.Add([&](QWidget *) { end(); });
+    }
+
+    window_->show();
+    if (dialog != OpenDialog::StartupFailure)
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    switch (dialog) {
+    case OpenDialog::About:
+        window_->findChild<QAction *>("about")->trigger();
+        break;
+    case OpenDialog::HighScore:
+        window_->findChild<QAction *>("records")->trigger();
+        break;
+    case OpenDialog::ResetFailure:
+        QVERIFY(PutFolderAt(recordPath_));
+        before = Snapshot(dir_->path());
+        window_->findChild<QAction *>("records")->trigger();
+        break;
+    case OpenDialog::NameDialog:
+    case OpenDialog::SaveFailure:
+        Click(0);
+        if (dialog == OpenDialog::SaveFailure) {
+            QVERIFY(PutFolderAt(recordPath_));
+            before = Snapshot(dir_->path());
+        }
+        Click(100);
+        break;
+    case OpenDialog::StartupFailure:
+        break;
+    }
+
+    QTRY_COMPARE(ending.count(), 1);
+    QVERIFY(modal.done());
+    QVERIFY(!window_->isVisible());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
+    QCOMPARE(Snapshot(dir_->path()), before);
+}
+
+void TestMainWindow::startupLoadFailureIsShown_data()
+{
+    QTest::addColumn<QString>("file");    // what stands in the way, relative to the folder
+    QTest::addColumn<QString>("failing"); // the path the message names
+
+    // Each fails for root too.
+    QTest::newRow("unreadable: a folder") << "dovik.dat" << "dovik.dat";
+    QTest::newRow("uncreatable: folder is a regular file") << "plain/dovik.dat" << "plain/dovik.dat";
+    QTest::newRow("unreadable, backup impossible") << "dovik.dat.bak" << "dovik.dat.bak";
+}
+
+// The game starts all the same, and once the window is up a box tells what
+// failed, the file and the system's reason.
+void TestMainWindow::startupLoadFailureIsShown()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, failing);
+    QVERIFY(WriteBytes(dir_->filePath("plain"), "a regular file"));
+    if (file == "plain/dovik.dat") {
+        recordPath_ = dir_->filePath(file);
+    } else {
+        QVERIFY(WriteBytes(recordPath_, "Aki\r\n 120 \r\n")); // too short to read
+        QVERIFY(PutFolderAt(dir_->filePath(file)));
+    }
+    const QMap<QString, QByteArray> before = Snapshot(dir_->path());
+
+    ModalScript modal;
+    QString text;
+    bool windowShown = false;
+    modal.Add([&](QWidget *window) {
+        windowShown = window_->isVisible() && window_->windowHandle()->isExposed();
+        text = FailureText(window);
+        qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+    });
+    Start({});
+    QTRY_VERIFY(modal.done());
+
+    QVERIFY(windowShown);
+    const QStringList lines = text.split('\n');
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines[0], LoadFailed);
+    QCOMPARE(lines[1], QString());
+    QCOMPARE(lines[2], QDir::toNativeSeparators(dir_->filePath(failing)));
+    QVERIFY(!lines[3].isEmpty());
+    QCOMPARE(Snapshot(dir_->path()), before);
+    // The game goes on.
+    QCOMPARE(Label("levelBox"), QString("Nomal"));
+    QVERIFY(window_->centralWidget()->isEnabled());
+    QVERIFY(window_->board()->isEnabled());
+    for (int level = 1; level <= 3; ++level)
+        QCOMPARE(window_->records().table().RecordNames[level], QString("Nothing"));
+}
+
+void TestMainWindow::saveAfterAFailedLoad_data()
+{
+    QTest::addColumn<bool>("readableAgain");
+    QTest::newRow("file still unreadable") << false;
+    QTest::newRow("file readable again") << true;
+}
+
+// The records in memory did not come from the file, so a won record never simply
+// replaces it: the save reads the file first, and keeps the records it holds.
+void TestMainWindow::saveAfterAFailedLoad()
+{
+    QFETCH(bool, readableAgain);
+    // Unreadable at start-up: cut short, with no way to back it up.
+    const QByteArray cutShort = "Aki\r\n 120 \r\nBo\r\n";
+    QVERIFY(WriteBytes(recordPath_, cutShort));
+    QVERIFY(PutFolderAt(recordPath_ + ".bak"));
+    CaveScript cave;
+    cave.treasure = 100;
+    cave.placed[PanelCoin] = {0};
+
+    ModalScript modal;
+    modal.Add([](QWidget *window) {
+        QVERIFY(FailureText(window).startsWith(LoadFailed));
+        qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+    });
+    modal.Add([](QWidget *window) { EnterName(window, "Pimo"); });
+    QString failure;
+    if (!readableAgain)
+        modal.Add([&](QWidget *window) {
+            failure = FailureText(window);
+            qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
+        });
+    Start(cave);
+    const QByteArray records = "Aki\r\n 120 \r\nBo\r\n 100 \r\nChi\r\n-7 \r\n";
+    if (readableAgain)
+        QVERIFY(WriteBytes(recordPath_, records));
+    const QMap<QString, QByteArray> before = Snapshot(dir_->path());
+
+    Click(0);
+    Click(100);
+    QVERIFY(modal.done());
+
+    if (readableAgain) {
+        QCOMPARE(ReadBytes(recordPath_), QByteArray("Aki\r\n 120 \r\nPimo\r\n 690 \r\nChi\r\n-7 \r\n"));
+        QCOMPARE(window_->records().table().RecordNames[1], QString("Aki"));
+        QCOMPARE(window_->records().table().RecordPoints[3], qint16(-7));
+    } else {
+        QVERIFY2(failure.startsWith(SaveFailed), qPrintable(failure));
+        QVERIFY2(failure.contains(QDir::toNativeSeparators(recordPath_ + ".bak")), qPrintable(failure));
+        QCOMPARE(Snapshot(dir_->path()), before);
+        QCOMPARE(ReadBytes(recordPath_), cutShort);
+    }
+}
+
+void TestMainWindow::startupRemovesStraySaveFiles()
+{
+    QVERIFY(WriteBytes(recordPath_, "Aki\r\n 120 \r\nBo\r\n 100 \r\nChi\r\n-7 \r\n"));
+    QVERIFY(WriteBytes(recordPath_ + ".bak", "an older backup"));
+    QVERIFY(WriteBytes(recordPath_ + ".XyZabc", "Aki\r\n 120 \r\nBo"));
+    QVERIFY(WriteBytes(dir_->filePath("notes.txt"), "the player's own"));
+    QMap<QString, QByteArray> expected = Snapshot(dir_->path());
+    expected.remove(recordPath_ + ".XyZabc");
+    Start({});
+    QCOMPARE(Snapshot(dir_->path()), expected);
+    QCOMPARE(window_->records().table().RecordNames[1], QString("Aki"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,580 @@
+#include "ui/mainwindow.h"
+
+#include "ui/newrecorddialog.h"
+#include "ui/recordtabledialog.h"
+#include "ui/japanesefont.h"
+#include "ui/rundialog.h"
+#include "ui/accessibility.h"
+#include "ui/accessiblenames.h"
+#include "ui/afterexposed.h"
+#include "ui/boardgeometry.h"
+#include "ui/boardpicture.h"
+#include "ui/datafolders.h"
+#include "ui/firstframe.h"
+#include "ui/howtoplay.h"
+#include "ui/language.h"
+#include "ui/layout.h"
+#include "ui/picturebox.h"
+#include "ui/ratiowatcher.h"
+#include "ui/soundsetting.h"
+#include "ui/version.h"
+
+#include "game/leveltable.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace dovik {
+
+namespace {
+
+using namespace layout;
+
+// One colour for every colour group, so a label looks the same while the
+// window is disabled for a turn.
+QPalette LabelPalette(const QColor &text, const QColor &background)
+{
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, background);
+    // The sunken single border: dark grey and black above and left, white and
+    // light grey below and right.
+    palette.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    palette.setColor(QPalette::Shadow, Qt::black);
+    palette.setColor(QPalette::Light, Qt::white);
+    palette.setColor(QPalette::Midlight, Grey);
+    return palette;
+}
+
+QLabel *MakeLabel(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *MakeSunkenBox(QWidget *parent, const QString &name, const QRect &geometry,
+                      const QColor &text, const QColor &background)
+{
+    QLabel *box = MakeLabel(parent, name, geometry);
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->setPalette(LabelPalette(text, background));
+    box->setAutoFillBackground(true);
+    return box;
+}
+
+PictureBox *MakePictureBox(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *box = new PictureBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(geometry);
+    box->hide();
+    return box;
+}
+
+} // namespace
+
+MainWindow::MainWindow()
+    : MainWindow(nullptr,
+            RecordStore::FilePath(QCoreApplication::applicationDirPath(),
+                                  !RunsFromBuildFolder(QCoreApplication::applicationDirPath())),
+            1.0)
+{
+}
+
+MainWindow::MainWindow(RandomSource &random, const QString &recordFile, double pauseScale)
+    : MainWindow(&random, recordFile, pauseScale)
+{
+}
+
+MainWindow::MainWindow(RandomSource *random, const QString &recordFile, double pauseScale)
+    : random_(random),
+      records_(recordFile),
+      pictures_(devicePixelRatioF()),
+      cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{}),
+      pause_(pauseScale)
+{
+    setWindowTitle(QStringLiteral("Dovik"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(DefaultGothic());
+
+    cues_.SetSoundOn(LoadSoundOn());
+
+    BuildControls();
+    BuildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    new RatioWatcher(
+        this, [this] { return pictures_.ratio(); }, [this](qreal ratio) { RenderForRatio(ratio); });
+
+    // The first view plays nothing: the audio output and the cues load once it
+    // is up, or on demand by a cue asked for earlier, or when sound is turned on.
+    AfterFirstFrame::Run(board_, [this] {
+        if (!closing_ && cues_.SoundOn() && !cues_.IsLoaded())
+            cues_.Load();
+    });
+
+    StartFirstGame();
+    board_->setFocus();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildControls()
+{
+    InstallAccessibleInterfaces();
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(ClientSize);
+    QPalette grey;
+    grey.setColor(QPalette::Window, Grey);
+    client_->setPalette(grey);
+    client_->setAutoFillBackground(true);
+    setCentralWidget(client_);
+
+    // Created in stacking order: what comes later lies above.
+    board_ = new BoardPicture(pictures_.ratio(), client_);
+    board_->setObjectName(QStringLiteral("board"));
+    board_->setTileSource([this](int tile, QSize pixels) -> const QImage & {
+        return pictures_.Tile(tile, pixels);
+    });
+    board_->move(BoardCorner);
+    connect(board_, &BoardPicture::mouseDown, this, &MainWindow::TurnPanelAt);
+
+    for (int c = 0; c < 7; ++c) {
+        const Caption &caption = Captions[c];
+        QLabel *label = MakeLabel(client_, QLatin1String(caption.name), caption.geometry);
+        label->setFont(JapaneseGothic(CaptionPixels, true));
+        label->setPalette(LabelPalette(caption.colour, Grey));
+        label->setAlignment(caption.alignment | Qt::AlignVCenter);
+        label->setText(tr(caption.text));
+        captions_[c] = label;
+    }
+    for (int i = 0; i < 7; ++i) {
+        valueBoxes_[i] = MakeSunkenBox(client_, QLatin1String(ValueBoxNames[i]),
+                                 QRect(ValueBoxCorners[i], ValueBoxSize), ValueBoxText, ValueBoxGround);
+        valueBoxes_[i]->setFont(JapaneseGothic(ValueBoxPixels, true));
+        valueBoxes_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valueBoxes_[i]->setIndent(0);
+        // Before its first text, which a screen reader may already be reading.
+        for (int c = 0; c < 7; ++c)
+            if (Captions[c].valueBox == i) {
+                captions_[c]->setBuddy(valueBoxes_[i]);
+                MakeValueBox(valueBoxes_[i], captions_[c]->text());
+            }
+        valueBoxes_[i]->setText(i == 0 ? LevelName(2) : QStringLiteral("0"));
+    }
+
+    MakeSunkenBox(client_, QStringLiteral("messageFrame"), MessageFrame, MessageText, MessageGround);
+    for (int i = 0; i < 3; ++i) {
+        messageLines_[i] = MakeLabel(client_, QStringLiteral("messageLine(%1)").arg(i), MessageLine(i));
+        messageLines_[i]->setPalette(LabelPalette(MessageText, MessageGround));
+        messageLines_[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
+    MakeSunkenBox(client_, QStringLiteral("stage"), Stage, StageText, StageGround);
+    monsterBoxes_[3] = MakePictureBox(client_, QStringLiteral("monster3"),
+                                 QRect(MonsterCorners[3], Pictures::MonsterSize(3)));
+    portraitBox_ = MakePictureBox(client_, QStringLiteral("portrait"), PortraitArea);
+    monsterBoxes_[2] = MakePictureBox(client_, QStringLiteral("monster2"),
+                                 QRect(MonsterCorners[2], Pictures::MonsterSize(2)));
+    monsterBoxes_[1] = MakePictureBox(client_, QStringLiteral("monster1"),
+                                 QRect(MonsterCorners[1], Pictures::MonsterSize(1)));
+    // The chest is rendered when it is first shown.
+    treasureBox_ = MakePictureBox(client_, QStringLiteral("treasure"), TreasureArea);
+}
+
+void MainWindow::BuildMenus()
+{
+    QMenuBar *bar = menuBar();
+    // A disabled menu bar keeps its look, as the rest of the window does.
+    QPalette palette = bar->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    bar->setPalette(palette);
+
+    gameMenu_ = bar->addMenu(QString());
+    gameMenu_->setObjectName(QStringLiteral("gameMenu"));
+    newGameAction_ = gameMenu_->addAction(QString(), this, &MainWindow::StartNewGame);
+    newGameAction_->setObjectName(QStringLiteral("newGame"));
+    newGameAction_->setShortcut(QKeySequence(Qt::Key_F5));
+
+    levelMenu_ = gameMenu_->addMenu(QString());
+    levelMenu_->setObjectName(QStringLiteral("levelMenu"));
+    for (qint16 index = 1; index <= 3; ++index) {
+        levelActions_[index] = levelMenu_->addAction(QString(), this,
+                                           [this, index] { ChooseLevel(index); });
+        levelActions_[index]->setObjectName(QStringLiteral("level(%1)").arg(index));
+        levelActions_[index]->setCheckable(true);
+    }
+    levelActions_[2]->setChecked(true);
+
+    recordsAction_ = gameMenu_->addAction(QString(), this, &MainWindow::ShowRecords);
+    recordsAction_->setObjectName(QStringLiteral("records"));
+    soundAction_ = gameMenu_->addAction(QString());
+    soundAction_->setObjectName(QStringLiteral("sound"));
+    soundAction_->setCheckable(true);
+    soundAction_->setChecked(cues_.SoundOn());
+    connect(soundAction_, &QAction::triggered, this, &MainWindow::SwitchSound);
+    gameMenu_->addMenu(MakeLanguageMenu(gameMenu_));
+    gameMenu_->addSeparator();
+    endAction_ = gameMenu_->addAction(QString(), this, &MainWindow::Quit);
+    endAction_->setObjectName(QStringLiteral("end"));
+
+    aboutAction_ = bar->addAction(QString(), this, &MainWindow::ShowAbout);
+    aboutAction_->setObjectName(QStringLiteral("about"));
+    // About(&A) stays a command of its own; How to play stands beside it.
+    howToPlayAction_ = bar->addAction(QString(), this, &MainWindow::ShowHowToPlay);
+    howToPlayAction_->setObjectName(QStringLiteral("howToPlay"));
+    howToPlayAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    RetranslateUi();
+}
+
+void MainWindow::RetranslateUi()
+{
+    for (int c = 0; c < 7; ++c) {
+        captions_[c]->setText(tr(Captions[c].text));
+        MakeValueBox(valueBoxes_[Captions[c].valueBox], captions_[c]->text());
+    }
+    if (state_.CaveLevel != 0)
+        SetStatus(0, LevelName(state_.CaveLevel));
+    board_->setAccessibleName(tr("洞窟"));
+    if (portrait_ != 0)
+        portraitBox_->setAccessibleName(PortraitName(portrait_));
+    for (int kind = 1; kind <= 3; ++kind)
+        if (monsterFrame_[kind] != 0)
+            monsterBoxes_[kind]->setAccessibleName(MonsterName(kind, monsterFrame_[kind]));
+    treasureBox_->setAccessibleName(TreasureName());
+
+    gameMenu_->setTitle(tr("Game(&G)"));
+    newGameAction_->setText(tr("New Game(&N)"));
+    levelMenu_->setTitle(tr("Level(&L)"));
+    for (qint16 index = 1; index <= 3; ++index)
+        levelActions_[index]->setText(LevelName(index));
+    recordsAction_->setText(tr("High Score(&H)"));
+    soundAction_->setText(tr("Sound(&S)"));
+    endAction_->setText(tr("End(&X)"));
+    aboutAction_->setText(tr("About(&A)"));
+    howToPlayAction_->setText(tr("遊び方(&H)"));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && gameMenu_)
+        RetranslateUi();
+}
+
+void MainWindow::StartFirstGame()
+{
+    if (!random_) {
+        clockRandom_ = std::make_unique<ClockRandomSource>();
+        random_ = clockRandom_.get();
+    }
+    game_ = std::make_unique<Game>(state_, *this, *random_, records_);
+    state_.CaveLevel = 2;
+    // A record file that cannot be read or made leaves the empty records and the
+    // game starts all the same.
+    loadFailure_ = records_.Load();
+    game_->StartNewGame();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Shutdown();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The load failure waits until the window is on the screen.
+    if (loadFailure_ && windowHandle()) {
+        AfterExposed::Run(windowHandle(), this, [this, failure = *loadFailure_] {
+            ShowFileFailure(tr("ハイスコアを読み込めませんでした。"), failure);
+        });
+        loadFailure_.reset();
+    }
+}
+
+void MainWindow::Shutdown()
+{
+    if (closing_)
+        return;
+    // A turn may be suspended in a pause or a dialog below this handler. Each of
+    // them returns now, and from here on pauses, dialogs, saves and sounds do
+    // nothing, so the turn runs through at once and the program can end.
+    closing_ = true;
+    pause_.EndPause();
+    cues_.StopAll();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        if (dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
+    emit programEnding();
+}
+
+void MainWindow::StartNewGame()
+{
+    game_->StartNewGame();
+}
+
+void MainWindow::ChooseLevel(qint16 index)
+{
+    game_->ChooseLevel(index);
+    // The check mark follows the level in play (choosing an item also toggles
+    // its own mark, so every item is set).
+    for (int level = 1; level <= 3; ++level)
+        levelActions_[level]->setChecked(level == state_.CaveLevel);
+}
+
+void MainWindow::ShowRecords()
+{
+    RecordTableDialog dialog(records_, this);
+    ShowDialog(dialog);
+}
+
+void MainWindow::SwitchSound(bool on)
+{
+    cues_.SetSoundOn(on);
+    if (on)
+        cues_.Load();
+    SaveSoundOn(on);
+}
+
+void MainWindow::Quit()
+{
+    close();
+}
+
+void MainWindow::ShowAbout()
+{
+    const QString prompt = QStringLiteral("Dovik Ver.%1.%2%3")
+                               .arg(VersionMajor)
+                               .arg(VersionMinor)
+                               .arg(VersionRevision);
+    QMessageBox box(QMessageBox::NoIcon, tr("ﾊﾞｰｼﾞｮﾝ情報"), prompt,
+                    QMessageBox::Ok, this);
+    ShowDialog(box);
+}
+
+void MainWindow::ShowHowToPlay()
+{
+    // Not modal: it stays open beside the game, and follows a language switch.
+    if (!howToPlay_)
+        howToPlay_ = new HowToPlay(this);
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
+}
+
+void MainWindow::TurnPanelAt(qint16 button, qint16 shift, float x, float y)
+{
+    game_->TurnPanelAt(button, shift, x, y);
+}
+
+void MainWindow::EndPause()
+{
+    pause_.EndPause();
+}
+
+void MainWindow::Pause(qint16 ms)
+{
+    if (!closing_)
+        pause_.Wait(ms);
+}
+
+void MainWindow::PlayCue(const QString &cue)
+{
+    if (!closing_)
+        cues_.PlayCue(cue);
+}
+
+void MainWindow::DrawPanel(qint16 index, qint16 kind)
+{
+    const int tile = kind > 30 ? 3 : kind;
+    if (tile < 0 || tile > 6)
+        return; // no tile for this kind
+    board_->DrawTile(index, tile);
+    board_->Refresh(PanelSquare(index));
+}
+
+void MainWindow::DrawCoveredCave()
+{
+    for (int i = 0; i < PanelCount; ++i)
+        board_->DrawTile(i, 0);
+    board_->Refresh(board_->rect());
+}
+
+void MainWindow::ShowFace(qint16 portrait)
+{
+    if (portrait == 1 || (portrait >= 3 && portrait <= 12)) {
+        portrait_ = portrait;
+        portraitBox_->setPixmap(pictures_.Portrait(portrait));
+        portraitBox_->setAccessibleName(PortraitName(portrait));
+    }
+}
+
+void MainWindow::RenderForRatio(qreal ratio)
+{
+    pictures_ = Pictures(ratio);
+    board_->SetRatio(ratio);
+    if (portrait_ != 0)
+        portraitBox_->setPixmap(pictures_.Portrait(portrait_));
+    for (int kind = 1; kind <= 3; ++kind)
+        if (monsterFrame_[kind] != 0)
+            monsterBoxes_[kind]->setPixmap(pictures_.MonsterFrame(kind, monsterFrame_[kind]));
+    if (!treasureBox_->pixmap().isNull())
+        treasureBox_->setPixmap(pictures_.Treasure());
+}
+
+void MainWindow::SetMessageLine(int line, const QString &text)
+{
+    if (line >= 0 && line < 3)
+        messageLines_[line]->setText(text);
+}
+
+void MainWindow::SetStatus(int index, const QString &caption)
+{
+    if (index >= 0 && index < 7) {
+        valueBoxes_[index]->setText(caption);
+        ValueBoxChanged(valueBoxes_[index]);
+    }
+}
+
+QString MainWindow::Status(int index) const
+{
+    return index >= 0 && index < 7 ? valueBoxes_[index]->text() : QString();
+}
+
+void MainWindow::SetPortraitVisible(bool visible)
+{
+    portraitBox_->setVisible(visible);
+}
+
+namespace {
+
+// Kinds other than 1 and 2 use the display of kind 3, as the battle does.
+int MonsterDisplay(int kind)
+{
+    return kind == 1 || kind == 2 ? kind : 3;
+}
+
+} // namespace
+
+void MainWindow::SetMonsterVisible(int kind, bool visible)
+{
+    monsterBoxes_[MonsterDisplay(kind)]->setVisible(visible);
+}
+
+void MainWindow::ShowMonsterFrame(int kind, int frame)
+{
+    if (frame >= 1 && frame <= 3) {
+        const int display = MonsterDisplay(kind);
+        monsterFrame_[display] = frame;
+        monsterBoxes_[display]->setPixmap(pictures_.MonsterFrame(display, frame));
+        monsterBoxes_[display]->setAccessibleName(MonsterName(display, frame));
+    }
+}
+
+void MainWindow::SetTreasureVisible(bool visible)
+{
+    if (visible)
+        treasureBox_->setPixmap(pictures_.Treasure());
+    treasureBox_->setVisible(visible);
+}
+
+namespace {
+
+// Every command of a menu and of its submenus. A menu bar that the desktop
+// shows outside the window runs the actions themselves, so disabling the
+// QMenuBar alone would leave them working.
+void SetActionsEnabled(const QList<QAction *> &actions, bool enabled)
+{
+    for (QAction *action : actions) {
+        action->setEnabled(enabled);
+        if (QMenu *menu = action->menu())
+            SetActionsEnabled(menu->actions(), enabled);
+    }
+}
+
+} // namespace
+
+void MainWindow::SetWindowEnabled(bool enabled)
+{
+    // MainWindow itself stays enabled, so it goes on painting and can still be closed;
+    // its contents, its menus and F5 take no input.
+    client_->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+    SetActionsEnabled(menuBar()->actions(), enabled);
+    if (enabled)
+        board_->setFocus();
+}
+
+void MainWindow::SetBoardEnabled(bool enabled)
+{
+    board_->setEnabled(enabled);
+    if (enabled)
+        board_->setFocus();
+}
+
+void MainWindow::ShowNewRecordDialog(const QString &levelLine, const QString &tag)
+{
+    if (closing_)
+        return;
+    NewRecordDialog dialog(records_, this);
+    dialog.SetLevelLine(levelLine);
+    dialog.setTag(tag);
+    ShowDialog(dialog);
+}
+
+void MainWindow::SaveRecords()
+{
+    if (closing_)
+        return;
+    if (const std::optional<FileFailure> failure = records_.Save())
+        ShowFileFailure(tr("ハイスコアを保存できませんでした。"), *failure);
+}
+
+void MainWindow::ShowFileFailure(const QString &what, const FileFailure &failure)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Dovik"), FailureMessage(what, failure),
+                    QMessageBox::Ok, this);
+    ShowDialog(box);
+}
+
+void MainWindow::ShowDialog(QDialog &dialog)
+{
+    if (closing_)
+        return;
+    // The window takes no input while the dialog runs, as during a turn; a
+    // dialog of the winning turn finds it disabled already and leaves it so.
+    const bool wasEnabled = client_->isEnabled();
+    SetWindowEnabled(false);
+    RunDialog(dialog);
+    if (!closing_) {
+        SetWindowEnabled(wasEnabled);
+        // The keys go back to the board, also where no window manager hands
+        // the activation back from a closed dialog.
+        activateWindow();
+    }
+}
+
+} // namespace dovik

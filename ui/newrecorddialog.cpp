@@ -1,0 +1,95 @@
+#include "ui/newrecorddialog.h"
+
+#include "records/recordstore.h"
+#include "ui/japanesefont.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace dovik {
+
+NewRecordDialog::NewRecordDialog(RecordStore &records, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      records_(records)
+{
+    setFont(DefaultGothic());
+    setFixedSize(233, 45);
+
+    levelLine_ = new QLabel(this);
+    levelLine_->setObjectName(QStringLiteral("levelLine"));
+    levelLine_->setGeometry(8, 0, 217, 17);
+    levelLine_->setTextFormat(Qt::PlainText);
+
+    // "名前:" is 2 px wider in the stand-in faces than the 26 px it was drawn
+    // for; the label takes its text's width so the colon is not cut.
+    nameCaption_ = new QLabel(this);
+    nameCaption_->setObjectName(QStringLiteral("nameCaption"));
+    nameCaption_->setGeometry(16, 24, 26, 12);
+
+    nameField_ = new QLineEdit(this);
+    nameField_->setObjectName(QStringLiteral("nameField"));
+    nameField_->setGeometry(48, 24, 113, 18);
+    // A screen reader names the field by its label.
+    nameCaption_->setBuddy(nameField_);
+    connect(nameField_, &QLineEdit::textChanged, this, &NewRecordDialog::NameChanged);
+
+    okButton_ = new QPushButton(this);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(168, 24, 57, 17);
+    okButton_->setDefault(true);
+    okButton_->setEnabled(false);
+    connect(okButton_, &QPushButton::clicked, this, &NewRecordDialog::Confirm);
+
+    RetranslateUi();
+    setTabOrder(nameField_, okButton_);
+    nameField_->setFocus();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void NewRecordDialog::RetranslateUi()
+{
+    setWindowTitle(tr("Congratulations!"));
+    nameCaption_->setText(tr("名前:"));
+    nameCaption_->resize(qMax(26, nameCaption_->fontMetrics().horizontalAdvance(nameCaption_->text())), 12);
+    okButton_->setText(tr("OK"));
+}
+
+void NewRecordDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
+}
+
+void NewRecordDialog::SetLevelLine(const QString &caption)
+{
+    levelLine_->setText(caption);
+}
+
+void NewRecordDialog::NameChanged()
+{
+    okButton_->setEnabled(!nameField_->text().isEmpty());
+}
+
+void NewRecordDialog::Confirm()
+{
+    if (nameField_->text().isEmpty())
+        return;
+    bool ok = false;
+    const int level = tag_.toInt(&ok);
+    if (ok && level >= 1 && level <= 3)
+        records_.SetRecordName(qint16(level), nameField_->text());
+    accept();
+}
+
+void NewRecordDialog::reject()
+{
+    // Esc and a close request leave the dialog open; only OK ends it.
+}
+
+} // namespace dovik
