@@ -17,9 +17,9 @@ qint16 Game::DrawChoice(int n)
     return static_cast<qint16>(choice < n ? choice : n - 1);
 }
 
-void Game::ShowFigure(int label, qint16 value)
+void Game::ShowFigure(ValueBox box, qint16 value)
 {
-    window_.SetStatus(label, QString::number(value));
+    window_.SetValue(box, QString::number(value));
 }
 
 } // namespace dovik

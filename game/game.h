@@ -22,8 +22,8 @@ public:
 
     // New game at the current CaveLevel (also the work of F5).
     void StartNewGame();
-    // A Level menu item, 1 Easy .. 3 Hard: sets CaveLevel, then a new game.
-    void ChooseLevel(qint16 index);
+    // Sets CaveLevel, EasyLevel to HardLevel, then starts a new game.
+    void ChooseLevel(qint16 level);
     void GenerateCave(const qint16 &coins, const qint16 &monsters1, const qint16 &monsters2,
                       const qint16 &monsters3, const qint16 &items, const qint16 &events);
 
@@ -32,7 +32,7 @@ public:
     // One whole turn for a mouse-down at (X, Y) on the board; button and shift are ignored.
     void TurnPanelAt(qint16 button, qint16 shift, float X, float Y);
 
-    void Battle(const qint16 &monsterKind);
+    void Battle(MonsterKind kind);
     void RunSensor(const qint16 &index);
     void UpdateScore();
     void PushMessage(const QString &text);
@@ -40,8 +40,8 @@ public:
 private:
     // One draw of r made into a choice among n: Int(r × n), 0 to n - 1.
     qint16 DrawChoice(int n);
-    // Writes a figure into lbl_S(label) as plain decimal text.
-    void ShowFigure(int label, qint16 value);
+    // Writes a figure into its box as plain decimal text.
+    void ShowFigure(ValueBox box, qint16 value);
 
     void ItemTurn();
     void EventTurn();

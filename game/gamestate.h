@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/panelkinds.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -8,16 +9,6 @@
 #include <array>
 
 namespace dovik {
-
-// Panel kinds. There is no kind 3; a monster panel's kind minus 30 is its monster kind.
-constexpr qint16 PanelEmpty = 1;
-constexpr qint16 PanelCoin = 2;
-constexpr qint16 PanelItem = 4;
-constexpr qint16 PanelEvent = 5;
-constexpr qint16 PanelTreasure = 6;
-constexpr qint16 PanelMonster1 = 31;
-constexpr qint16 PanelMonster2 = 32;
-constexpr qint16 PanelMonster3 = 33;
 
 // The whole game state. Every figure is a signed 16-bit number; arrays keep the
 // game's own index ranges, so element 0 of the 1-based ones is unused and

@@ -1,7 +1,15 @@
 #pragma once
 
+#include "game/cuefiles.h"
+#include "game/monsters.h"
+#include "game/portrait.h"
+#include "game/recordbook.h"
+#include "game/valuebox.h"
+
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 namespace dovik {
 
@@ -11,36 +19,36 @@ class GameWindow {
 public:
     virtual ~GameWindow() = default;
 
-    // Display operations. DrawPanel and DrawCoveredCave refresh the board at once.
+    // The board. Both refresh it at once.
     virtual void DrawPanel(qint16 index, qint16 kind) = 0;
     virtual void DrawCoveredCave() = 0;
-    virtual void ShowFace(qint16 portrait) = 0;
-    virtual void SetMessageLine(int line, const QString &text) = 0; // lbl_Msg(0..2)
+    // The message log's lines 0 (oldest) to 2.
+    virtual void SetMessageLine(int line, const QString &text) = 0;
+    virtual void SetValue(ValueBox box, const QString &text) = 0;
 
-    // Pacing and sound. Pause returns after about ms milliseconds, the window
-    // repainting meanwhile; PlayCue takes a path text such as "\snd\Popen.wav"
-    // and returns at once.
+    // Pause returns after about ms milliseconds, the window repainting
+    // meanwhile; PlayCue returns at once.
     virtual void Pause(qint16 ms) = 0;
-    virtual void PlayCue(const QString &cue) = 0;
+    virtual void PlayCue(Cue cue) = 0;
 
-    // The value boxes lbl_S(0..6).
-    virtual void SetStatus(int index, const QString &caption) = 0;
-    virtual QString Status(int index) const = 0;
-
-    // The stage: portrait display pic_Pimo(0), monster displays pic_Mons1..3(0)
-    // with their frames 1..3, and the treasure picture pic_T.
+    // The stage: ピモ's portrait, the monsters in their frames 1 to
+    // MonsterFrameCount, and the treasure.
+    virtual void ShowPortrait(Portrait portrait) = 0;
     virtual void SetPortraitVisible(bool visible) = 0;
-    virtual void SetMonsterVisible(int kind, bool visible) = 0;
-    virtual void ShowMonsterFrame(int kind, int frame) = 0;
+    virtual void SetMonsterVisible(MonsterKind kind, bool visible) = 0;
+    virtual void ShowMonsterFrame(MonsterKind kind, int frame) = 0;
     virtual void SetTreasureVisible(bool visible) = 0;
 
-    virtual void SetWindowEnabled(bool enabled) = 0; // MainWindow
-    virtual void SetBoardEnabled(bool enabled) = 0;  // pic_Main
+    // The window's input: off while a turn runs. The board alone stays off
+    // after a game ends.
+    virtual void SetWindowEnabled(bool enabled) = 0;
+    virtual void SetBoardEnabled(bool enabled) = 0;
 
-    // The new-record prompt: NewRecordDialog shown modally with its Label1 caption and Tag;
-    // it stores the typed name into the records. Then the records are saved.
-    virtual void ShowNewRecordDialog(const QString &levelLine, const QString &tag) = 0;
-    virtual void SaveRecords() = 0;
+    // Asks the player who set a new record on the level for a name, modally.
+    // None when the prompt was cut short by the program's end.
+    virtual std::optional<QString> AskRecordName(qint16 level) = 0;
+    // Tells the player the records could not be kept.
+    virtual void ShowRecordsNotSaved(const FileFailure &failure) = 0;
 };
 
 } // namespace dovik

@@ -16,13 +16,13 @@ void Game::StartNewGame()
     // Reset too, so that a win on the first turn never offers last game's score as a record.
     state_.Score = 0;
 
-    window_.SetStatus(0, LevelName(state_.CaveLevel));
-    ShowFigure(1, state_.PanelsTurned);
-    ShowFigure(2, state_.Coins);
-    ShowFigure(3, state_.Stamina);
-    ShowFigure(4, state_.AttackLevel);
-    ShowFigure(5, state_.DefenseLevel);
-    ShowFigure(6, state_.Score);
+    window_.SetValue(ValueBox::CaveLevel, LevelName(state_.CaveLevel));
+    ShowFigure(ValueBox::PanelsTurned, state_.PanelsTurned);
+    ShowFigure(ValueBox::Coins, state_.Coins);
+    ShowFigure(ValueBox::Stamina, state_.Stamina);
+    ShowFigure(ValueBox::AttackLevel, state_.AttackLevel);
+    ShowFigure(ValueBox::DefenseLevel, state_.DefenseLevel);
+    ShowFigure(ValueBox::Score, state_.Score);
 
     state_.SensorRange = StartSensorRange;
     state_.MonstersBeaten = 0;
@@ -32,23 +32,22 @@ void Game::StartNewGame()
     GenerateCave(counts.coins, counts.monsters1, counts.monsters2, counts.monsters3, counts.items,
                  counts.events);
     window_.DrawCoveredCave();
-    window_.ShowFace(1);
+    window_.ShowPortrait(Portrait::Standing);
     window_.SetTreasureVisible(false);
     window_.SetPortraitVisible(true);
-    window_.SetMonsterVisible(1, false);
-    window_.SetMonsterVisible(2, false);
-    window_.SetMonsterVisible(3, false);
+    for (const MonsterKind kind : MonsterKinds)
+        window_.SetMonsterVisible(kind, false);
 
     PushMessage(QCoreApplication::translate("NewGame", "ピモ「どこから探そうかな？」"));
     PushMessage(QString());
     PushMessage(QString());
 }
 
-void Game::ChooseLevel(qint16 index)
+void Game::ChooseLevel(qint16 level)
 {
-    // The record table has rows 1 to 3 only; the level indexes it when a game is won.
-    Q_ASSERT(index >= 1 && index <= 3);
-    state_.CaveLevel = index;
+    // The record table has a row per level only; the level indexes it when a game is won.
+    Q_ASSERT(level >= EasyLevel && level <= LevelCount);
+    state_.CaveLevel = level;
     StartNewGame();
 }
 

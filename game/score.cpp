@@ -12,7 +12,7 @@ void Game::UpdateScore()
                          + state_.AttackLevel * PointsPerAttackLevel
                          + state_.DefenseLevel * PointsPerDefenseLevel;
     state_.Score = Saturate(score);
-    ShowFigure(6, state_.Score);
+    ShowFigure(ValueBox::Score, state_.Score);
 }
 
 } // namespace dovik

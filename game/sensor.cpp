@@ -1,4 +1,4 @@
-#include "game/cues.h"
+#include "game/cuefiles.h"
 #include "game/game.h"
 #include "game/sensorrings.h"
 
@@ -37,19 +37,19 @@ bool RingHoldsTreasure(const GameState &state, int index, std::span<const qint16
 void Game::RunSensor(const qint16 &index)
 {
     if (state_.SensorRange >= 3 && RingHoldsTreasure(state_, index, WideRing)) {
-        window_.PlayCue(cue::SensorFar);
-        window_.ShowFace(3);
+        window_.PlayCue(Cue::SensorFar);
+        window_.ShowPortrait(Portrait::Pleased);
         PushMessage(QCoreApplication::translate("Sensor", "『かすかに、お宝のニオイがするニャー』"));
     } else if (state_.SensorRange >= 2 && RingHoldsTreasure(state_, index, MiddleRing)) {
-        window_.PlayCue(cue::SensorFar);
-        window_.ShowFace(3);
+        window_.PlayCue(Cue::SensorFar);
+        window_.ShowPortrait(Portrait::Pleased);
         PushMessage(QCoreApplication::translate("Sensor", "『ちょっと、お宝のニオイがするニャー』"));
     } else if (state_.SensorRange >= 1 && RingHoldsTreasure(state_, index, NearRing)) {
-        window_.PlayCue(cue::SensorNear);
-        window_.ShowFace(3);
+        window_.PlayCue(Cue::SensorNear);
+        window_.ShowPortrait(Portrait::Pleased);
         PushMessage(QCoreApplication::translate("Sensor", "『すごく、お宝のニオイがするニャー』"));
     } else {
-        window_.ShowFace(4);
+        window_.ShowPortrait(Portrait::Puzzled);
         PushMessage(QCoreApplication::translate("Sensor", "ピモ「反応なし・・この近くには埋まってないみたいだな」"));
     }
 }

@@ -1,4 +1,4 @@
-#include "game/cues.h"
+#include "game/cuefiles.h"
 #include "game/effects.h"
 #include "game/figures.h"
 #include "game/game.h"
@@ -32,21 +32,21 @@ void Game::TurnPanelAt(qint16 button, qint16 shift, float X, float Y)
         return;
 
     window_.SetWindowEnabled(false);
-    window_.PlayCue(cue::Open);
+    window_.PlayCue(Cue::Open);
     const qint16 kind = state_.PanelKind[index];
     window_.DrawPanel(index, kind);
     state_.PanelTurned[index] = 1;
     state_.PanelsTurned = SaturatingAdd(state_.PanelsTurned, 1);
-    ShowFigure(1, state_.PanelsTurned);
+    ShowFigure(ValueBox::PanelsTurned, state_.PanelsTurned);
 
     switch (kind) {
     case PanelCoin:
-        window_.PlayCue(cue::Item);
-        window_.ShowFace(3);
+        window_.PlayCue(Cue::Item);
+        window_.ShowPortrait(Portrait::Pleased);
         PushMessage(QCoreApplication::translate("Turn", "ピモ「何か落ちてるぞ・・金貨だ！」"));
         PushMessage(QCoreApplication::translate("Turn", "金貨を見つけた！"));
         state_.Coins = SaturatingAdd(state_.Coins, CoinsPerPanel);
-        ShowFigure(2, state_.Coins);
+        ShowFigure(ValueBox::Coins, state_.Coins);
         window_.Pause(1000);
         break;
     case PanelItem:
@@ -63,7 +63,7 @@ void Game::TurnPanelAt(qint16 button, qint16 shift, float X, float Y)
     case PanelMonster1:
     case PanelMonster2:
     case PanelMonster3:
-        Battle(static_cast<qint16>(kind - 30));
+        Battle(MonsterOnPanel(kind));
         if (state_.Stamina < LowestStamina) {
             LosingTurn();
             return;
@@ -85,20 +85,24 @@ void Game::CloseTurn(qint16 index)
 
 void Game::WinningTurn()
 {
-    window_.PlayCue(cue::Up);
-    window_.ShowFace(5);
+    window_.PlayCue(Cue::Up);
+    window_.ShowPortrait(Portrait::Overjoyed);
     window_.SetTreasureVisible(true);
     PushMessage(QCoreApplication::translate("Turn", "『お宝発見ニャー』"));
     PushMessage(QCoreApplication::translate("Turn", "ピモ「やったー！」"));
     window_.Pause(2000);
 
     // Score is the one worked out at the end of the turn before; an equal score is no record.
-    if (records_.RecordPoints(state_.CaveLevel) < state_.Score) {
-        records_.SetRecordPoints(state_.CaveLevel, state_.Score);
-        // The level name as lbl_S(0) shows it, in the language on screen.
-        window_.ShowNewRecordDialog(QCoreApplication::translate("Turn", "%1のハイスコアです").arg(window_.Status(0)),
-                                    QString::number(state_.CaveLevel));
-        window_.SaveRecords();
+    const qint16 level = state_.CaveLevel;
+    if (records_.Points(level) < state_.Score) {
+        records_.SetPoints(level, state_.Score);
+        // A prompt cut short by the program's end saves nothing: the score is
+        // never kept under the previous holder's name.
+        if (const std::optional<QString> name = window_.AskRecordName(level)) {
+            records_.SetName(level, *name);
+            if (const std::optional<FileFailure> failure = records_.Save())
+                window_.ShowRecordsNotSaved(*failure);
+        }
     }
 
     window_.SetWindowEnabled(true);
@@ -107,7 +111,7 @@ void Game::WinningTurn()
 
 void Game::LosingTurn()
 {
-    window_.ShowFace(6);
+    window_.ShowPortrait(Portrait::GoingHome);
     PushMessage(QCoreApplication::translate("Turn", "ピモ「もうヘトヘト・・今日は帰ろう」"));
     PushMessage(QCoreApplication::translate("Turn", "トレジャーハントは失敗した"));
     window_.SetWindowEnabled(true);

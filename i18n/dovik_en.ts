@@ -306,10 +306,6 @@
         <translation>Pimo: &quot;Hooray!&quot;</translation>
     </message>
     <message>
-        <source>%1のハイスコアです</source>
-        <translation>New high score on %1!</translation>
-    </message>
-    <message>
         <source>ピモ「もうヘトヘト・・今日は帰ろう」</source>
         <translation>Pimo: &quot;I&apos;m worn out... Time to go home.&quot;</translation>
     </message>
@@ -622,6 +618,10 @@
 </context>
 <context>
     <name>dovik::NewRecordDialog</name>
+    <message>
+        <source>%1のハイスコアです</source>
+        <translation>New high score on %1!</translation>
+    </message>
     <message>
         <source>Congratulations!</source>
         <translation>Congratulations!</translation>

@@ -27,8 +27,8 @@ FileFailure Failure(const QString &path, const QString &reason)
 void SetEmptyRecords(RecordTable &table)
 {
     for (int level = 1; level <= LevelCount; ++level) {
-        table.RecordNames[level] = QString::fromLatin1(EmptyName);
-        table.RecordPoints[level] = 0;
+        table.names[level] = QString::fromLatin1(EmptyName);
+        table.points[level] = 0;
     }
 }
 
@@ -43,9 +43,9 @@ QByteArray FileBytes(const RecordTable &table)
 {
     QByteArray bytes;
     for (int level = 1; level <= LevelCount; ++level) {
-        bytes += StorableName(table.RecordNames[level]).toUtf8();
+        bytes += StorableName(table.names[level]).toUtf8();
         bytes += "\r\n";
-        const qint16 points = table.RecordPoints[level];
+        const qint16 points = table.points[level];
         if (points >= 0)
             bytes += ' ';
         bytes += QByteArray::number(points);
@@ -129,8 +129,8 @@ std::optional<RecordTable> ParseRecords(const QByteArray &bytes)
         if (!points)
             return std::nullopt;
         // Cleaned as a typed name is, so that a save writes back what was loaded.
-        table.RecordNames[level] = StorableName(decoder.decode(lines[2 * (level - 1)]));
-        table.RecordPoints[level] = *points;
+        table.names[level] = StorableName(decoder.decode(lines[2 * (level - 1)]));
+        table.points[level] = *points;
     }
     return table;
 }
@@ -160,7 +160,7 @@ std::optional<FileFailure> WriteFileAtomically(const QString &path, const QByteA
 
 bool IsEmptyRecord(const RecordTable &table, int level)
 {
-    return table.RecordPoints[level] == 0 && table.RecordNames[level] == QLatin1String(EmptyName);
+    return table.points[level] == 0 && table.names[level] == QLatin1String(EmptyName);
 }
 
 } // namespace
@@ -198,8 +198,8 @@ std::optional<FileFailure> LoadRecords(RecordTable &table, const QString &path)
 
     if (const std::optional<RecordTable> records = ParseRecords(bytes)) {
         for (int level = 1; level <= LevelCount; ++level) {
-            table.RecordNames[level] = records->RecordNames[level];
-            table.RecordPoints[level] = records->RecordPoints[level];
+            table.names[level] = records->names[level];
+            table.points[level] = records->points[level];
         }
         return std::nullopt;
     }
@@ -235,9 +235,9 @@ std::optional<FileFailure> SaveRecordsOverUnreadFile(RecordTable &table, const Q
     // A record set in this run beat the empty record it started from; it stays
     // only where it also beats the one the file kept.
     for (int level = 1; level <= LevelCount; ++level) {
-        if (IsEmptyRecord(table, level) || table.RecordPoints[level] <= onDisk.RecordPoints[level]) {
-            table.RecordNames[level] = onDisk.RecordNames[level];
-            table.RecordPoints[level] = onDisk.RecordPoints[level];
+        if (IsEmptyRecord(table, level) || table.points[level] <= onDisk.points[level]) {
+            table.names[level] = onDisk.names[level];
+            table.points[level] = onDisk.points[level];
         }
     }
     return SaveRecords(table, path);

@@ -13,12 +13,6 @@ namespace dovik {
 // format was made for.
 inline constexpr char RecordFileName[] = "dovik.dat";
 
-// What a file operation that failed reports; on success it returns none.
-struct FileFailure {
-    QString path;
-    QString reason; // the system's message
-};
-
 // The text a message box shows for a failure: what went wrong, the file, the reason.
 QString FailureMessage(const QString &what, const FileFailure &failure);
 

@@ -69,24 +69,24 @@ std::optional<FileFailure> RecordStore::Reset()
     return failure;
 }
 
-qint16 RecordStore::RecordPoints(qint16 level) const
+qint16 RecordStore::Points(qint16 level) const
 {
-    return table_.RecordPoints.at(level);
+    return table_.points.at(level);
 }
 
-void RecordStore::SetRecordPoints(qint16 level, qint16 points)
+void RecordStore::SetPoints(qint16 level, qint16 points)
 {
-    table_.RecordPoints.at(level) = points;
+    table_.points.at(level) = points;
 }
 
-QString RecordStore::RecordName(qint16 level) const
+QString RecordStore::Name(qint16 level) const
 {
-    return table_.RecordNames.at(level);
+    return table_.names.at(level);
 }
 
-void RecordStore::SetRecordName(qint16 level, const QString &name)
+void RecordStore::SetName(qint16 level, const QString &name)
 {
-    table_.RecordNames.at(level) = StorableName(name);
+    table_.names.at(level) = StorableName(name);
 }
 
 } // namespace dovik

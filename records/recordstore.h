@@ -40,19 +40,17 @@ public:
     // (LoadRecords). A file that cannot be read or made leaves the empty
     // records, and the game goes on with them.
     std::optional<FileFailure> Load();
-    // Writes the table to the file; a table that did not come from the file is
-    // merged with the file first (SaveRecordsOverUnreadFile).
-    std::optional<FileFailure> Save();
     // RESET: deletes the file and loads it fresh (ResetRecords).
     std::optional<FileFailure> Reset();
 
-    // RecordBook
-    qint16 RecordPoints(qint16 level) const override;
-    void SetRecordPoints(qint16 level, qint16 points) override;
-
-    QString RecordName(qint16 level) const;
+    // RecordBook. Save writes the table to the file; a table that did not come
+    // from the file is merged with the file first (SaveRecordsOverUnreadFile).
+    qint16 Points(qint16 level) const override;
+    QString Name(qint16 level) const override;
+    void SetPoints(qint16 level, qint16 points) override;
     // The name as it is kept in the file (StorableName).
-    void SetRecordName(qint16 level, const QString &name);
+    void SetName(qint16 level, const QString &name) override;
+    std::optional<FileFailure> Save() override;
 
 private:
     QString path_;

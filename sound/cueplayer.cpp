@@ -39,7 +39,12 @@ CuePlayer::~CuePlayer()
 
 const QStringList &CuePlayer::CueTexts()
 {
-    static const QStringList texts(cue::All.cbegin(), cue::All.cend());
+    static const QStringList texts = [] {
+        QStringList all;
+        for (const Cue cue : Cues)
+            all << CueText(cue);
+        return all;
+    }();
     return texts;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/accessiblenames.h"
 
+#include "game/tiles.h"
+
 #include <QCoreApplication>
 
 #include <map>
@@ -9,7 +11,7 @@ namespace dovik {
 namespace {
 
 // The board's cells, by the tile they show.
-const char *const PanelNames[7] = {
+const char *const PanelNames[TileCount] = {
     QT_TRANSLATE_NOOP("AccessibleNames", "ふせたパネル"), // face down
     QT_TRANSLATE_NOOP("AccessibleNames", "なにもない"),
     QT_TRANSLATE_NOOP("AccessibleNames", "金貨"),
@@ -33,7 +35,7 @@ const std::map<int, const char *> PortraitNames = {
     {11, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、座っておにぎりを食べる")},
     {12, QT_TRANSLATE_NOOP("AccessibleNames", "ピモ、座ってコップで飲む")},
 };
-const char *const MonsterKinds[4] = {"", QT_TRANSLATE_NOOP("AccessibleNames", "青いスライム"),
+const char *const MonsterKindNames[4] = {"", QT_TRANSLATE_NOOP("AccessibleNames", "青いスライム"),
                                      QT_TRANSLATE_NOOP("AccessibleNames", "毛むくじゃらの獣"),
                                      QT_TRANSLATE_NOOP("AccessibleNames", "赤いドラゴン")};
 const char *const MonsterFrames[4] = {"", QT_TRANSLATE_NOOP("AccessibleNames", "かまえている"),
@@ -50,22 +52,22 @@ QString Translated(const char *text)
 
 QString PanelName(int tile)
 {
-    return tile >= 0 && tile < 7 ? Translated(PanelNames[tile]) : QString();
+    return tile >= 0 && tile < TileCount ? Translated(PanelNames[tile]) : QString();
 }
 
-QString PortraitName(int n)
+QString PortraitName(Portrait portrait)
 {
-    const auto found = PortraitNames.find(n);
+    const auto found = PortraitNames.find(Number(portrait));
     return found != PortraitNames.end() ? Translated(found->second) : QString();
 }
 
-QString MonsterName(int kind, int frame)
+QString MonsterName(MonsterKind kind, int frame)
 {
-    if (kind < 1 || kind > 3 || frame < 1 || frame > 3)
+    if (frame < 1 || frame > MonsterFrameCount)
         return {};
     //: A monster and what it does, as in 青いスライム、かまえている.
     return QCoreApplication::translate("AccessibleNames", "%1、%2")
-        .arg(Translated(MonsterKinds[kind]), Translated(MonsterFrames[frame]));
+        .arg(Translated(MonsterKindNames[Number(kind)]), Translated(MonsterFrames[frame]));
 }
 
 QString TreasureName()

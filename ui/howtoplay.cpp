@@ -6,6 +6,7 @@
 #include "game/leveltable.h"
 #include "game/scoretable.h"
 #include "game/sensorrings.h"
+#include "game/tiles.h"
 #include "ui/japanesefont.h"
 #include "ui/accessiblenames.h"
 #include "ui/pictures.h"
@@ -124,15 +125,15 @@ void HowToPlay::BuildPage()
     browser_->setAccessibleName(tr("遊び方"));
 
     // Every picture the page shows, rendered at the window's ratio.
-    for (int tile = 0; tile <= 6; ++tile)
+    for (int tile = 0; tile < TileCount; ++tile)
         document->addResource(QTextDocument::ImageResource,
                               QUrl(QStringLiteral("dovik:tile%1").arg(tile)), pictures.Tile(tile));
-    for (int kind = 1; kind <= 3; ++kind)
+    for (const MonsterKind kind : MonsterKinds)
         document->addResource(QTextDocument::ImageResource,
-                              QUrl(QStringLiteral("dovik:monster%1").arg(kind)),
+                              QUrl(QStringLiteral("dovik:monster%1").arg(dovik::Number(kind))),
                               pictures.MonsterFrame(kind, 1).toImage());
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("dovik:pimo")),
-                          pictures.Portrait(1).toImage());
+                          pictures.Portrait(Portrait::Standing).toImage());
     document->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("dovik:treasure")),
                           pictures.Treasure().toImage());
 
@@ -141,7 +142,7 @@ void HowToPlay::BuildPage()
 
     // The goal.
     page += Heading(tr("目的"));
-    page += QStringLiteral("<p>") + Image(QStringLiteral("pimo"), {65, 100}, PortraitName(1))
+    page += QStringLiteral("<p>") + Image(QStringLiteral("pimo"), {65, 100}, PortraitName(Portrait::Standing))
             + QStringLiteral(" ") + Image(QStringLiteral("treasure"), {100, 70}, TreasureName())
             + QStringLiteral("</p>");
     page += Paragraph(tr("ピモと一緒に洞窟のお宝を探そう。洞窟には%1×%2枚のパネルがふせてある。"
@@ -159,22 +160,23 @@ void HowToPlay::BuildPage()
     page += Heading(tr("パネル"));
     page += QStringLiteral("<table cellspacing=\"4\">");
     const struct {
-        int tile;
+        Tile tile;
         const char *text;
     } panels[] = {
-        {0, QT_TR_NOOP("まだめくっていないパネル。")},
-        {1, QT_TR_NOOP("何もない。")},
-        {2, QT_TR_NOOP("金貨が%1枚。")},
-        {4, QT_TR_NOOP("アイテム。何が出るかはめくってのお楽しみ。")},
-        {5, QT_TR_NOOP("イベントが起こる。")},
-        {3, QT_TR_NOOP("モンスターが出て、戦いになる。")},
-        {6, QT_TR_NOOP("お宝。見つけたら勝ち！")},
+        {Tile::FaceDown, QT_TR_NOOP("まだめくっていないパネル。")},
+        {Tile::Empty, QT_TR_NOOP("何もない。")},
+        {Tile::Coin, QT_TR_NOOP("金貨が%1枚。")},
+        {Tile::Item, QT_TR_NOOP("アイテム。何が出るかはめくってのお楽しみ。")},
+        {Tile::Event, QT_TR_NOOP("イベントが起こる。")},
+        {Tile::Monster, QT_TR_NOOP("モンスターが出て、戦いになる。")},
+        {Tile::Treasure, QT_TR_NOOP("お宝。見つけたら勝ち！")},
     };
     for (const auto &panel : panels) {
+        const int tile = Index(panel.tile);
         page += QStringLiteral("<tr><td>")
-                + Image(QStringLiteral("tile%1").arg(panel.tile), tileSize, PanelName(panel.tile))
-                + QStringLiteral("</td>") + Cell(PanelName(panel.tile), true)
-                + Cell(panel.tile == 2 ? tr(panel.text).arg(CoinsPerPanel) : tr(panel.text))
+                + Image(QStringLiteral("tile%1").arg(tile), tileSize, PanelName(tile))
+                + QStringLiteral("</td>") + Cell(PanelName(tile), true)
+                + Cell(panel.tile == Tile::Coin ? tr(panel.text).arg(CoinsPerPanel) : tr(panel.text))
                 + QStringLiteral("</tr>");
     }
     page += QStringLiteral("</table>");
@@ -222,8 +224,8 @@ void HowToPlay::BuildPage()
     // The monsters and the battle.
     page += Heading(tr("モンスターと戦い"));
     page += QStringLiteral("<p>");
-    for (int kind = 1; kind <= 3; ++kind)
-        page += Image(QStringLiteral("monster%1").arg(kind), Pictures::MonsterSize(kind),
+    for (const MonsterKind kind : MonsterKinds)
+        page += Image(QStringLiteral("monster%1").arg(dovik::Number(kind)), Pictures::MonsterSize(kind),
                       MonsterName(kind, 1))
                 + QStringLiteral(" ");
     page += QStringLiteral("</p>");
@@ -301,17 +303,18 @@ void HowToPlay::BuildPage()
     page += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
             + Cell(tr("パネル"), true);
     const LevelCounts *levels[] = {&EasyCounts, &NormalCounts, &HardCounts};
-    for (qint16 level = 1; level <= 3; ++level)
+    for (qint16 level = EasyLevel; level <= LevelCount; ++level)
         page += Cell(LevelName(level), true);
     page += QStringLiteral("</tr>");
-    const QString rows[] = {PanelName(2), kinds[0], kinds[1], kinds[2], PanelName(4), PanelName(5)};
+    const QString rows[] = {PanelName(Index(Tile::Coin)), kinds[0], kinds[1], kinds[2],
+                            PanelName(Index(Tile::Item)), PanelName(Index(Tile::Event))};
     for (int row = 0; row < 6; ++row) {
         page += QStringLiteral("<tr>") + Cell(rows[row], true);
         for (const LevelCounts *counts : levels)
             page += Cell(Number(Count(*counts, row)));
         page += QStringLiteral("</tr>");
     }
-    page += QStringLiteral("<tr>") + Cell(PanelName(1), true);
+    page += QStringLiteral("<tr>") + Cell(PanelName(Index(Tile::Empty)), true);
     for (const LevelCounts *counts : levels)
         page += Cell(Number(EmptyPanels(*counts)));
     page += QStringLiteral("</tr></table>");

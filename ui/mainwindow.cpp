@@ -19,7 +19,9 @@
 #include "ui/soundsetting.h"
 #include "ui/version.h"
 
+#include "game/cues.h"
 #include "game/leveltable.h"
+#include "game/tiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -177,7 +179,7 @@ void MainWindow::BuildControls()
                 captions_[c]->setBuddy(valueBoxes_[i]);
                 MakeValueBox(valueBoxes_[i], captions_[c]->text());
             }
-        valueBoxes_[i]->setText(i == 0 ? LevelName(2) : QStringLiteral("0"));
+        valueBoxes_[i]->setText(i == Index(ValueBox::CaveLevel) ? LevelName(DefaultLevel) : QStringLiteral("0"));
     }
 
     MakeSunkenBox(client_, QStringLiteral("messageFrame"), MessageFrame, MessageText, MessageGround);
@@ -189,12 +191,12 @@ void MainWindow::BuildControls()
 
     MakeSunkenBox(client_, QStringLiteral("stage"), Stage, StageText, StageGround);
     monsterBoxes_[3] = MakePictureBox(client_, QStringLiteral("monster3"),
-                                 QRect(MonsterCorners[3], Pictures::MonsterSize(3)));
+                                 QRect(MonsterCorners[3], Pictures::MonsterSize(MonsterKind::Dragon)));
     portraitBox_ = MakePictureBox(client_, QStringLiteral("portrait"), PortraitArea);
     monsterBoxes_[2] = MakePictureBox(client_, QStringLiteral("monster2"),
-                                 QRect(MonsterCorners[2], Pictures::MonsterSize(2)));
+                                 QRect(MonsterCorners[2], Pictures::MonsterSize(MonsterKind::Beast)));
     monsterBoxes_[1] = MakePictureBox(client_, QStringLiteral("monster1"),
-                                 QRect(MonsterCorners[1], Pictures::MonsterSize(1)));
+                                 QRect(MonsterCorners[1], Pictures::MonsterSize(MonsterKind::Slime)));
     // The chest is rendered when it is first shown.
     treasureBox_ = MakePictureBox(client_, QStringLiteral("treasure"), TreasureArea);
 }
@@ -252,13 +254,13 @@ void MainWindow::RetranslateUi()
         MakeValueBox(valueBoxes_[Captions[c].valueBox], captions_[c]->text());
     }
     if (state_.CaveLevel != 0)
-        SetStatus(0, LevelName(state_.CaveLevel));
+        SetValue(ValueBox::CaveLevel, LevelName(state_.CaveLevel));
     board_->setAccessibleName(tr("洞窟"));
-    if (portrait_ != 0)
-        portraitBox_->setAccessibleName(PortraitName(portrait_));
-    for (int kind = 1; kind <= 3; ++kind)
-        if (monsterFrame_[kind] != 0)
-            monsterBoxes_[kind]->setAccessibleName(MonsterName(kind, monsterFrame_[kind]));
+    if (portrait_)
+        portraitBox_->setAccessibleName(PortraitName(*portrait_));
+    for (const MonsterKind kind : MonsterKinds)
+        if (monsterFrame_[Number(kind)] != 0)
+            monsterBoxes_[Number(kind)]->setAccessibleName(MonsterName(kind, monsterFrame_[Number(kind)]));
     treasureBox_->setAccessibleName(TreasureName());
 
     gameMenu_->setTitle(tr("Game(&G)"));
@@ -287,7 +289,7 @@ void MainWindow::StartFirstGame()
         random_ = clockRandom_.get();
     }
     game_ = std::make_unique<Game>(state_, *this, *random_, records_);
-    state_.CaveLevel = 2;
+    state_.CaveLevel = DefaultLevel;
     // A record file that cannot be read or made leaves the empty records and the
     // game starts all the same.
     loadFailure_ = records_.Load();
@@ -401,46 +403,44 @@ void MainWindow::Pause(qint16 ms)
         pause_.Wait(ms);
 }
 
-void MainWindow::PlayCue(const QString &cue)
+void MainWindow::PlayCue(Cue cue)
 {
     if (!closing_)
-        cues_.PlayCue(cue);
+        cues_.PlayCue(CueText(cue));
 }
 
 void MainWindow::DrawPanel(qint16 index, qint16 kind)
 {
-    const int tile = kind > 30 ? 3 : kind;
-    if (tile < 0 || tile > 6)
-        return; // no tile for this kind
-    board_->DrawTile(index, tile);
+    const std::optional<Tile> tile = TileFor(kind);
+    if (!tile)
+        return;
+    board_->DrawTile(index, Index(*tile));
     board_->Refresh(PanelSquare(index));
 }
 
 void MainWindow::DrawCoveredCave()
 {
     for (int i = 0; i < PanelCount; ++i)
-        board_->DrawTile(i, 0);
+        board_->DrawTile(i, Index(Tile::FaceDown));
     board_->Refresh(board_->rect());
 }
 
-void MainWindow::ShowFace(qint16 portrait)
+void MainWindow::ShowPortrait(Portrait portrait)
 {
-    if (portrait == 1 || (portrait >= 3 && portrait <= 12)) {
-        portrait_ = portrait;
-        portraitBox_->setPixmap(pictures_.Portrait(portrait));
-        portraitBox_->setAccessibleName(PortraitName(portrait));
-    }
+    portrait_ = portrait;
+    portraitBox_->setPixmap(pictures_.Portrait(portrait));
+    portraitBox_->setAccessibleName(PortraitName(portrait));
 }
 
 void MainWindow::RenderForRatio(qreal ratio)
 {
     pictures_ = Pictures(ratio);
     board_->SetRatio(ratio);
-    if (portrait_ != 0)
-        portraitBox_->setPixmap(pictures_.Portrait(portrait_));
-    for (int kind = 1; kind <= 3; ++kind)
-        if (monsterFrame_[kind] != 0)
-            monsterBoxes_[kind]->setPixmap(pictures_.MonsterFrame(kind, monsterFrame_[kind]));
+    if (portrait_)
+        portraitBox_->setPixmap(pictures_.Portrait(*portrait_));
+    for (const MonsterKind kind : MonsterKinds)
+        if (monsterFrame_[Number(kind)] != 0)
+            monsterBoxes_[Number(kind)]->setPixmap(pictures_.MonsterFrame(kind, monsterFrame_[Number(kind)]));
     if (!treasureBox_->pixmap().isNull())
         treasureBox_->setPixmap(pictures_.Treasure());
 }
@@ -451,17 +451,10 @@ void MainWindow::SetMessageLine(int line, const QString &text)
         messageLines_[line]->setText(text);
 }
 
-void MainWindow::SetStatus(int index, const QString &caption)
+void MainWindow::SetValue(ValueBox box, const QString &text)
 {
-    if (index >= 0 && index < 7) {
-        valueBoxes_[index]->setText(caption);
-        ValueBoxChanged(valueBoxes_[index]);
-    }
-}
-
-QString MainWindow::Status(int index) const
-{
-    return index >= 0 && index < 7 ? valueBoxes_[index]->text() : QString();
+    valueBoxes_[Index(box)]->setText(text);
+    ValueBoxChanged(valueBoxes_[Index(box)]);
 }
 
 void MainWindow::SetPortraitVisible(bool visible)
@@ -469,28 +462,17 @@ void MainWindow::SetPortraitVisible(bool visible)
     portraitBox_->setVisible(visible);
 }
 
-namespace {
-
-// Kinds other than 1 and 2 use the display of kind 3, as the battle does.
-int MonsterDisplay(int kind)
+void MainWindow::SetMonsterVisible(MonsterKind kind, bool visible)
 {
-    return kind == 1 || kind == 2 ? kind : 3;
+    monsterBoxes_[Number(kind)]->setVisible(visible);
 }
 
-} // namespace
-
-void MainWindow::SetMonsterVisible(int kind, bool visible)
+void MainWindow::ShowMonsterFrame(MonsterKind kind, int frame)
 {
-    monsterBoxes_[MonsterDisplay(kind)]->setVisible(visible);
-}
-
-void MainWindow::ShowMonsterFrame(int kind, int frame)
-{
-    if (frame >= 1 && frame <= 3) {
-        const int display = MonsterDisplay(kind);
-        monsterFrame_[display] = frame;
-        monsterBoxes_[display]->setPixmap(pictures_.MonsterFrame(display, frame));
-        monsterBoxes_[display]->setAccessibleName(MonsterName(display, frame));
+    if (frame >= 1 && frame <= MonsterFrameCount) {
+        monsterFrame_[Number(kind)] = frame;
+        monsterBoxes_[Number(kind)]->setPixmap(pictures_.MonsterFrame(kind, frame));
+        monsterBoxes_[Number(kind)]->setAccessibleName(MonsterName(kind, frame));
     }
 }
 
@@ -535,22 +517,18 @@ void MainWindow::SetBoardEnabled(bool enabled)
         board_->setFocus();
 }
 
-void MainWindow::ShowNewRecordDialog(const QString &levelLine, const QString &tag)
+std::optional<QString> MainWindow::AskRecordName(qint16 level)
 {
-    if (closing_)
-        return;
-    NewRecordDialog dialog(records_, this);
-    dialog.SetLevelLine(levelLine);
-    dialog.setTag(tag);
-    ShowDialog(dialog);
+    NewRecordDialog dialog(this);
+    dialog.SetLevel(level);
+    if (ShowDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Name();
 }
 
-void MainWindow::SaveRecords()
+void MainWindow::ShowRecordsNotSaved(const FileFailure &failure)
 {
-    if (closing_)
-        return;
-    if (const std::optional<FileFailure> failure = records_.Save())
-        ShowFileFailure(tr("ハイスコアを保存できませんでした。"), *failure);
+    ShowFileFailure(tr("ハイスコアを保存できませんでした。"), failure);
 }
 
 void MainWindow::ShowFileFailure(const QString &what, const FileFailure &failure)
@@ -560,21 +538,22 @@ void MainWindow::ShowFileFailure(const QString &what, const FileFailure &failure
     ShowDialog(box);
 }
 
-void MainWindow::ShowDialog(QDialog &dialog)
+int MainWindow::ShowDialog(QDialog &dialog)
 {
     if (closing_)
-        return;
+        return QDialog::Rejected;
     // The window takes no input while the dialog runs, as during a turn; a
     // dialog of the winning turn finds it disabled already and leaves it so.
     const bool wasEnabled = client_->isEnabled();
     SetWindowEnabled(false);
-    RunDialog(dialog);
+    const int result = RunDialog(dialog);
     if (!closing_) {
         SetWindowEnabled(wasEnabled);
         // The keys go back to the board, also where no window manager hands
         // the activation back from a closed dialog.
         activateWindow();
     }
+    return result;
 }
 
 } // namespace dovik

@@ -64,20 +64,19 @@ public:
     // GameWindow
     void DrawPanel(qint16 index, qint16 kind) override;
     void DrawCoveredCave() override;
-    void ShowFace(qint16 portrait) override;
     void SetMessageLine(int line, const QString &text) override;
+    void SetValue(ValueBox box, const QString &text) override;
     void Pause(qint16 ms) override;
-    void PlayCue(const QString &cue) override;
-    void SetStatus(int index, const QString &caption) override;
-    QString Status(int index) const override;
+    void PlayCue(Cue cue) override;
+    void ShowPortrait(Portrait portrait) override;
     void SetPortraitVisible(bool visible) override;
-    void SetMonsterVisible(int kind, bool visible) override;
-    void ShowMonsterFrame(int kind, int frame) override;
+    void SetMonsterVisible(MonsterKind kind, bool visible) override;
+    void ShowMonsterFrame(MonsterKind kind, int frame) override;
     void SetTreasureVisible(bool visible) override;
     void SetWindowEnabled(bool enabled) override;
     void SetBoardEnabled(bool enabled) override;
-    void ShowNewRecordDialog(const QString &levelLine, const QString &tag) override;
-    void SaveRecords() override;
+    std::optional<QString> AskRecordName(qint16 level) override;
+    void ShowRecordsNotSaved(const FileFailure &failure) override;
 
     // Renders the pictures and the board again for another device pixel ratio,
     // as when the window moves to a screen of another scale.
@@ -104,8 +103,9 @@ private:
     // already shown stay as they were.
     void RetranslateUi();
     void ShowFileFailure(const QString &what, const FileFailure &failure);
-    // Every dialog of the window runs through here; see RunDialog.
-    void ShowDialog(QDialog &dialog);
+    // Every dialog of the window runs through here; see RunDialog. Returns the
+    // dialog's result, Rejected for one the program's end cut short.
+    int ShowDialog(QDialog &dialog);
     void TurnPanelAt(qint16 button, qint16 shift, float x, float y);
 
     GameState state_;
@@ -128,7 +128,8 @@ private:
     PictureBox *portraitBox_ = nullptr;          
     std::array<PictureBox *, 4> monsterBoxes_{};  // at the monster kinds 1..3
     PictureBox *treasureBox_ = nullptr;
-    qint16 portrait_ = 0;                    // what each display shows, 0 for nothing
+    // What each display shows: none, or 0 for no frame yet.
+    std::optional<Portrait> portrait_;
     std::array<int, 4> monsterFrame_{};
 
     QMenu *gameMenu_ = nullptr;

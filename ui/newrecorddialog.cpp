@@ -1,6 +1,6 @@
 #include "ui/newrecorddialog.h"
 
-#include "records/recordstore.h"
+#include "game/leveltable.h"
 #include "ui/japanesefont.h"
 
 #include <QGuiApplication>
@@ -11,10 +11,9 @@
 
 namespace dovik {
 
-NewRecordDialog::NewRecordDialog(RecordStore &records, QWidget *parent)
+NewRecordDialog::NewRecordDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
-      records_(records)
+                          | Qt::MSWindowsFixedSizeDialogHint)
 {
     setFont(DefaultGothic());
     setFixedSize(233, 45);
@@ -57,6 +56,8 @@ void NewRecordDialog::RetranslateUi()
     nameCaption_->setText(tr("名前:"));
     nameCaption_->resize(qMax(26, nameCaption_->fontMetrics().horizontalAdvance(nameCaption_->text())), 12);
     okButton_->setText(tr("OK"));
+    if (level_ != 0)
+        SetLevel(level_);
 }
 
 void NewRecordDialog::changeEvent(QEvent *event)
@@ -66,9 +67,15 @@ void NewRecordDialog::changeEvent(QEvent *event)
         RetranslateUi();
 }
 
-void NewRecordDialog::SetLevelLine(const QString &caption)
+void NewRecordDialog::SetLevel(qint16 level)
 {
-    levelLine_->setText(caption);
+    level_ = level;
+    levelLine_->setText(tr("%1のハイスコアです").arg(LevelName(level_)));
+}
+
+QString NewRecordDialog::Name() const
+{
+    return nameField_->text();
 }
 
 void NewRecordDialog::NameChanged()
@@ -80,10 +87,6 @@ void NewRecordDialog::Confirm()
 {
     if (nameField_->text().isEmpty())
         return;
-    bool ok = false;
-    const int level = tag_.toInt(&ok);
-    if (ok && level >= 1 && level <= 3)
-        records_.SetRecordName(qint16(level), nameField_->text());
     accept();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "game/tiles.h"
+
 #include <QDebug>
 #include <QFile>
 #include <QPainter>
@@ -16,8 +18,8 @@ const QSize TileSize(15, 15);
 const QSize PortraitSize(130, 200);
 const QSize TreasureSize(100, 70);
 
-// pic_C(index): the tile of a panel kind; the index is the kind for kinds 0 to 6.
-const std::array<const char *, 7> TileFiles = {
+// By the tile's index.
+const std::array<const char *, TileCount> TileFiles = {
     ":/art/tiles/tile0.svg", // face down
     ":/art/tiles/tile1.svg", // PanelEmpty
     ":/art/tiles/tile2.svg", // PanelCoin
@@ -27,7 +29,7 @@ const std::array<const char *, 7> TileFiles = {
     ":/art/tiles/tile6.svg", // PanelTreasure
 };
 
-// pic_Pimo(n); there is no portrait 2.
+// By the portrait's number; there is no portrait 2.
 const std::map<int, const char *> PortraitFiles = {
     {1, ":/art/pimo/pimo01.svg"},  {3, ":/art/pimo/pimo03.svg"},
     {4, ":/art/pimo/pimo04.svg"},  {5, ":/art/pimo/pimo05.svg"},
@@ -37,9 +39,9 @@ const std::map<int, const char *> PortraitFiles = {
     {12, ":/art/pimo/pimo12.svg"},
 };
 
-QString MonsterFile(int kind, int frame)
+QString MonsterFile(MonsterKind kind, int frame)
 {
-    return QStringLiteral(":/art/monsters/mons%1_%2.svg").arg(kind).arg(frame);
+    return QStringLiteral(":/art/monsters/mons%1_%2.svg").arg(Number(kind)).arg(frame);
 }
 
 } // namespace
@@ -81,7 +83,7 @@ int ArtPixel(int d, int n)
 
 const QImage &Pictures::Tile(int index, QSize pixels) const
 {
-    Q_ASSERT(index >= 0 && index < 7);
+    Q_ASSERT(index >= 0 && index < TileCount);
     const auto key = std::make_tuple(index, pixels.width(), pixels.height());
     if (const auto found = tiles_.find(key); found != tiles_.end())
         return found->second;
@@ -107,19 +109,20 @@ const QImage &Pictures::Tile(int index, QSize pixels) const
     return tiles_.emplace(key, std::move(tile)).first->second;
 }
 
-const QPixmap &Pictures::Portrait(int n) const
+const QPixmap &Pictures::Portrait(dovik::Portrait portrait) const
 {
+    const int n = Number(portrait);
     Q_ASSERT(PortraitFiles.count(n));
-    QPixmap &portrait = portraits_[n];
-    if (portrait.isNull())
-        portrait = QPixmap::fromImage(Render(PortraitFiles.at(n), PortraitSize, ratio_));
-    return portrait;
+    QPixmap &picture = portraits_[n];
+    if (picture.isNull())
+        picture = QPixmap::fromImage(Render(PortraitFiles.at(n), PortraitSize, ratio_));
+    return picture;
 }
 
-const QPixmap &Pictures::MonsterFrame(int kind, int frame) const
+const QPixmap &Pictures::MonsterFrame(MonsterKind kind, int frame) const
 {
-    Q_ASSERT(kind >= 1 && kind <= 3 && frame >= 1 && frame <= 3);
-    QPixmap &picture = monsters_[{kind, frame}];
+    Q_ASSERT(frame >= 1 && frame <= MonsterFrameCount);
+    QPixmap &picture = monsters_[{Number(kind), frame}];
     if (picture.isNull())
         picture = QPixmap::fromImage(Render(MonsterFile(kind, frame), MonsterSize(kind), ratio_));
     return picture;
@@ -140,16 +143,17 @@ QIcon Pictures::WindowIcon()
     return icon;
 }
 
-QSize Pictures::MonsterSize(int kind)
+QSize Pictures::MonsterSize(MonsterKind kind)
 {
     switch (kind) {
-    case 1:
+    case MonsterKind::Slime:
         return {93, 83};
-    case 2:
+    case MonsterKind::Beast:
         return {165, 190};
-    default:
-        return {165, 209};
+    case MonsterKind::Dragon:
+        break;
     }
+    return {165, 209};
 }
 
 QImage Pictures::Render(const QString &resource, QSize logical, qreal ratio)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "game/monsters.h"
+#include "game/portrait.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -22,18 +25,19 @@ public:
 
     qreal ratio() const { return ratio_; }
 
-    // pic_C(0..6), 15 x 15 at the ratio: an image, since tiles are copied pixel
-    // for pixel into the board.
+    // A tile (game/tiles.h) by its index, 15 x 15 at the ratio: an image, since
+    // tiles are copied pixel for pixel into the board.
     const QImage &Tile(int index) const;
-    // pic_C(index) drawn for a board square of the given device pixels. At a
+    // The tile drawn for a board square of the given device pixels. At a
     // fractional ratio the squares of one board differ by a pixel; every size keeps
     // single device-pixel edges and an even checkerboard.
     const QImage &Tile(int index, QSize pixels) const;
-    // pic_Pimo(1) and pic_Pimo(3..12), 130 x 200.
-    const QPixmap &Portrait(int n) const;
-    // pic_Mons1..3(1..3): 93 x 83, 165 x 190 and 165 x 209.
-    const QPixmap &MonsterFrame(int kind, int frame) const;
-    // pic_T, 100 x 70.
+    // 130 x 200.
+    const QPixmap &Portrait(dovik::Portrait portrait) const;
+    // Frames 1 to MonsterFrameCount: 93 x 83, 165 x 190 and 165 x 209 from the
+    // slime to the dragon.
+    const QPixmap &MonsterFrame(MonsterKind kind, int frame) const;
+    // 100 x 70.
     const QPixmap &Treasure() const;
 
     // The window icon, ピモ's cap: the PNGs rendered from its SVG at build time,
@@ -41,7 +45,7 @@ public:
     static constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
     static QIcon WindowIcon();
 
-    static QSize MonsterSize(int kind);
+    static QSize MonsterSize(MonsterKind kind);
 
 private:
     // A missing or broken resource gives an opaque black picture and a warning,

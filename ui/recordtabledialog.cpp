@@ -112,8 +112,8 @@ void RecordTableDialog::changeEvent(QEvent *event)
 void RecordTableDialog::FillTable()
 {
     for (int i = 0; i < 3; ++i) {
-        nameLabels_[i]->setText(records_.RecordName(qint16(i + 1)));
-        pointLabels_[i]->setText(QString::number(records_.RecordPoints(qint16(i + 1))));
+        nameLabels_[i]->setText(records_.Name(qint16(i + 1)));
+        pointLabels_[i]->setText(QString::number(records_.Points(qint16(i + 1))));
     }
 }
 

@@ -1,3 +1,5 @@
+#include "game/cuefiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace dovik;
 
 namespace {
 
@@ -138,11 +142,9 @@ void TestSoundCues::cues()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("maxSeconds");
-    const char *names[] = {"Popen.wav", "Item.wav", "Sup.wav", "Sdown.wav", "Crunch.wav",
-                           "Atc1.wav",  "Atc2.wav", "Atc3.wav", "S1.wav",   "S2.wav"};
-    for (const char *name : names) {
-        const double limit = QByteArray(name) == "Crunch.wav" ? 1.5 : 1.0;
-        QTest::newRow(name) << QString::fromLatin1(name) << limit;
+    for (const Cue cue : Cues) {
+        const double limit = cue == Cue::Crunch ? 1.5 : 1.0;
+        QTest::newRow(CueFileName(cue)) << QString::fromLatin1(CueFileName(cue)) << limit;
     }
 }
 

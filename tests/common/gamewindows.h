@@ -12,7 +12,7 @@
 // records of their own.
 struct GameWindows {
     GameWindows(dovik::RandomSource &random, const QString &recordFile)
-        : mainWindow(random, recordFile, 0.0), newRecordDialog(records), recordTableDialog(records)
+        : mainWindow(random, recordFile, 0.0), recordTableDialog(records)
     {
     }
 

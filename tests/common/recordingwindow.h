@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cues.h"
 #include "game/gamewindow.h"
 
 #include <QString>
@@ -7,13 +8,14 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 // A GameWindow that writes each call into `calls`, in order, as a short text:
-//   "draw:12:2"  "covered"  "face:3"  "msg:<text>" (the newest log line, lbl_Msg(2))
-//   "pause:1000"  "cue:\snd\Popen.wav"  "status:1=5"
-//   "portrait:show"  "monster:2:hide"  "frame:2:3"  "treasure:show"
-//   "window:off"  "board:on"  "record:<Label1 caption>:<Tag>"  "save"
-// lbl_Msg(0) and lbl_Msg(1) only repeat older lines, so they are logged as
+//   "draw:12:2"  "covered"  "face:3" (the portrait's number)  "msg:<text>" (the
+//   newest log line, line 2)  "pause:1000"  "cue:\snd\Popen.wav"  "status:1=5" (the
+//   value box's index)  "portrait:show"  "monster:2:hide"  "frame:2:3"
+//   "treasure:show"  "window:off"  "board:on"  "record:<level>"  "not saved:<reason>"
+// Lines 0 and 1 only repeat older lines, so they are logged as
 // "line0:"/"line1:" only when logUpperLines is set. With recording off it keeps
 // the window's state (labels, lines, visibility, enabled) and logs nothing.
 class RecordingWindow final : public dovik::GameWindow {
@@ -22,7 +24,7 @@ public:
     bool recording = true;
     bool logUpperLines = false;
 
-    std::array<QString, 7> labels;
+    std::array<QString, dovik::ValueBoxCount> labels;
     std::array<QString, 3> lines;
     bool windowEnabled = true;
     bool boardEnabled = true;
@@ -30,8 +32,9 @@ public:
     std::array<bool, 4> monsterVisible{}; // 1..3
     int pausedMs = 0;
 
-    // Stands in for NewRecordDialog: called with its Label1 caption and Tag, it may store a name.
-    std::function<void(const QString &, const QString &)> onNewRecord;
+    // The name the record prompt gives, none for a prompt cut short; it may
+    // also look at the records meanwhile. Without it the prompt gives "ピモ".
+    std::function<std::optional<QString>(qint16 level)> onNewRecord;
 
     void DrawPanel(qint16 index, qint16 kind) override
     {
@@ -41,9 +44,9 @@ public:
     {
         log([&] { return QStringLiteral("covered"); });
     }
-    void ShowFace(qint16 portrait) override
+    void ShowPortrait(dovik::Portrait portrait) override
     {
-        log([&] { return QStringLiteral("face:%1").arg(portrait); });
+        log([&] { return QStringLiteral("face:%1").arg(dovik::Number(portrait)); });
     }
     void SetMessageLine(int line, const QString &text) override
     {
@@ -58,28 +61,28 @@ public:
         pausedMs += ms;
         log([&] { return QStringLiteral("pause:%1").arg(ms); });
     }
-    void PlayCue(const QString &cue) override
+    void PlayCue(dovik::Cue cue) override
     {
-        log([&] { return QStringLiteral("cue:") + cue; });
+        log([&] { return QStringLiteral("cue:") + dovik::CueText(cue); });
     }
-    void SetStatus(int index, const QString &caption) override
+    void SetValue(dovik::ValueBox box, const QString &text) override
     {
-        labels.at(index) = caption;
-        log([&] { return QStringLiteral("status:%1=").arg(index) + caption; });
+        labels.at(dovik::Index(box)) = text;
+        log([&] { return QStringLiteral("status:%1=").arg(dovik::Index(box)) + text; });
     }
-    QString Status(int index) const override { return labels.at(index); }
+    QString Value(dovik::ValueBox box) const { return labels.at(dovik::Index(box)); }
     void SetPortraitVisible(bool visible) override
     {
         log([&] { return QStringLiteral("portrait:") + showHide(visible); });
     }
-    void SetMonsterVisible(int kind, bool visible) override
+    void SetMonsterVisible(dovik::MonsterKind kind, bool visible) override
     {
-        monsterVisible.at(kind) = visible;
-        log([&] { return QStringLiteral("monster:%1:").arg(kind) + showHide(visible); });
+        monsterVisible.at(dovik::Number(kind)) = visible;
+        log([&] { return QStringLiteral("monster:%1:").arg(dovik::Number(kind)) + showHide(visible); });
     }
-    void ShowMonsterFrame(int kind, int frame) override
+    void ShowMonsterFrame(dovik::MonsterKind kind, int frame) override
     {
-        log([&] { return QStringLiteral("frame:%1:%2").arg(kind).arg(frame); });
+        log([&] { return QStringLiteral("frame:%1:%2").arg(dovik::Number(kind)).arg(frame); });
     }
     void SetTreasureVisible(bool visible) override
     {
@@ -96,15 +99,14 @@ public:
         boardEnabled = enabled;
         log([&] { return QStringLiteral("board:") + onOff(enabled); });
     }
-    void ShowNewRecordDialog(const QString &levelLine, const QString &tag) override
+    std::optional<QString> AskRecordName(qint16 level) override
     {
-        log([&] { return QStringLiteral("record:%1:%2").arg(levelLine, tag); });
-        if (onNewRecord)
-            onNewRecord(levelLine, tag);
+        log([&] { return QStringLiteral("record:%1").arg(level); });
+        return onNewRecord ? onNewRecord(level) : std::optional<QString>(QStringLiteral("ピモ"));
     }
-    void SaveRecords() override
+    void ShowRecordsNotSaved(const dovik::FileFailure &failure) override
     {
-        log([&] { return QStringLiteral("save"); });
+        log([&] { return QStringLiteral("not saved:") + failure.reason; });
     }
 
     // The calls that start with one of the prefixes, in order.

@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "records/recordstore.h"
+#include "tests/common/memoryrecordbook.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 
@@ -17,7 +17,7 @@ struct BattleFixture {
     GameState state;
     RecordingWindow window;
     ScriptedRandom random;
-    RecordStore records{QString()};
+    MemoryRecordBook records;
     Game game{state, window, random, records};
 
     BattleFixture(int stamina, int attack, int defense)
@@ -59,7 +59,7 @@ void TestBattle::oneRoundWin()
     BattleFixture f(100, 3, 1);
     f.random.script({Hit});
 
-    f.game.Battle(1);
+    f.game.Battle(MonsterKind::Slime);
 
     const QStringList expected{
         "face:7", "frame:1:1", "monster:1:show", "msg:モンスターが現れた", "pause:500",
@@ -80,7 +80,7 @@ void TestBattle::twoRoundWinShowsTheMonsterBetweenRounds()
     BattleFixture f(100, 1, 3);
     f.random.script({Dodge, Hit});
 
-    f.game.Battle(1);
+    f.game.Battle(MonsterKind::Slime);
 
     const QStringList expected{
         "face:7", "frame:1:1", "monster:1:show", "msg:モンスターが現れた", "pause:500",
@@ -134,7 +134,7 @@ void TestBattle::tablesAndPauses()
         script << Dodge;
     f.random.script(script);
 
-    f.game.Battle(qint16(kind));
+    f.game.Battle(MonsterNumbered(kind));
 
     QCOMPARE(f.random.remaining(), 0);
     QCOMPARE(f.messages().count("ピモの攻撃"), rounds);
@@ -190,13 +190,13 @@ void TestBattle::flight()
     f.window.labels[3] = QString::number(stamina);
     f.random.script(script);
 
-    f.game.Battle(qint16(kind));
+    f.game.Battle(MonsterNumbered(kind));
 
     QCOMPARE(f.random.remaining(), 0);
     QCOMPARE(int(f.state.Stamina), staminaAfter);
     QCOMPARE(f.messages(), messages);
     QCOMPARE(f.pauses(), pauses);
-    QCOMPARE(f.window.Status(3), QString::number(staminaAfter));
+    QCOMPARE(f.window.Value(ValueBox::Stamina), QString::number(staminaAfter));
     // The flight: display hidden on frame 1, portrait 6, then the closing line.
     const QStringList tail = f.window.calls.mid(f.window.calls.size() - 6);
     QCOMPARE(tail.mid(0, 2), QStringList({QStringLiteral("frame:%1:1").arg(kind), "face:7"}));
@@ -223,7 +223,7 @@ void TestBattle::dodgeBelowOneTenth()
     BattleFixture f(100, 3, 1);
     f.random.script({r});
 
-    f.game.Battle(1);
+    f.game.Battle(MonsterKind::Slime);
 
     QCOMPARE(f.messages().contains("ピモは身をかわした"), dodged);
     QCOMPARE(f.window.only({"status:3="}).isEmpty(), dodged);
@@ -255,7 +255,7 @@ void TestBattle::kindSelectsTheDisplay()
     BattleFixture f(1000, 3, 1);
     f.random.script({Hit, Hit});
 
-    f.game.Battle(qint16(kind));
+    f.game.Battle(MonsterNumbered(kind));
 
     for (const QString &call : f.window.only({"frame:", "monster:"}))
         QVERIFY2(call.startsWith(QStringLiteral("frame:%1:").arg(display))

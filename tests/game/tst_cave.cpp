@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "game/leveltable.h"
-#include "records/recordstore.h"
+#include "tests/common/memoryrecordbook.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 #include "tests/common/seededrandom.h"
@@ -61,7 +61,7 @@ void TestCave::levelCountsOverManySeeds()
         state.PanelTurned[PanelCount] = 88;
         RecordingWindow window;
         SeededRandom random(seed);
-        RecordStore records{QString()};
+        MemoryRecordBook records;
         Game game(state, window, random, records);
 
         game.GenerateCave(c.coins, c.monsters1, c.monsters2, c.monsters3, c.items, c.events);
@@ -121,7 +121,7 @@ void TestCave::everyDrawConsumesOneValue()
     GameState state;
     RecordingWindow window;
     ScriptedRandom random(script);
-    RecordStore records{QString()};
+    MemoryRecordBook records;
     Game game(state, window, random, records);
     QList<qint16> n;
     for (int count : counts)

@@ -1,6 +1,6 @@
 #include "game/game.h"
 #include "game/leveltable.h"
-#include "records/recordstore.h"
+#include "tests/common/memoryrecordbook.h"
 #include "tests/common/kindcounts.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
@@ -41,10 +41,7 @@ void TestGame::seededGamesKeepTheirInvariants()
     state.CaveLevel = qint16(level);
     RecordingWindow window;
     window.recording = false;
-    RecordStore records{QString()};
-    window.onNewRecord = [&records](const QString &, const QString &tag) {
-        records.SetRecordName(qint16(tag.toInt()), "ピモ");
-    };
+    MemoryRecordBook records;
     const LevelCounts &counts = CountsForLevel(state.CaveLevel);
     int wins = 0;
     int losses = 0;
@@ -108,7 +105,7 @@ void TestGame::seededGamesKeepTheirInvariants()
             QCOMPARE(window.treasureVisible, won);
             if (won) {
                 ++wins;
-                QVERIFY(records.RecordPoints(qint16(level)) >= state.Score);
+                QVERIFY(records.Points(qint16(level)) >= state.Score);
             } else if (lost) {
                 ++losses;
                 QCOMPARE(window.lines[2], QString("トレジャーハントは失敗した"));

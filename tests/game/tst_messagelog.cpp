@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "records/recordstore.h"
+#include "tests/common/memoryrecordbook.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 
@@ -35,7 +35,7 @@ void TestMessageLog::pushScrollsTheLogAndRewritesEveryLine()
     RecordingWindow window;
     window.logUpperLines = true;
     ScriptedRandom random;
-    RecordStore records{QString()};
+    MemoryRecordBook records;
     Game game(state, window, random, records);
 
     for (const QString &text : pushed)

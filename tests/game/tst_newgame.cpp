@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "records/recordstore.h"
+#include "tests/common/memoryrecordbook.h"
 #include "tests/common/kindcounts.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
@@ -26,7 +26,7 @@ void TestNewGame::startsAGameInOrder()
     state.CaveLevel = 2;
     RecordingWindow window;
     SeededRandom random(7);
-    RecordStore records{QString()};
+    MemoryRecordBook records;
     Game game(state, window, random, records);
 
     game.StartNewGame();
@@ -64,18 +64,18 @@ void TestNewGame::resetsAFinishedGame()
     window.boardEnabled = false;
     window.treasureVisible = true;
     SeededRandom random(11);
-    RecordStore records{QString()};
+    MemoryRecordBook records;
     const QStringList names{"Ann", "Bob", "Cy"};
     for (qint16 level = 1; level <= 3; ++level) {
-        records.SetRecordName(level, names[level - 1]);
-        records.SetRecordPoints(level, qint16(1000 - 100 * level));
+        records.SetName(level, names[level - 1]);
+        records.SetPoints(level, qint16(1000 - 100 * level));
     }
     Game game(state, window, random, records);
 
     game.StartNewGame();
 
     QCOMPARE(state.Score, qint16(0));
-    QCOMPARE(window.Status(6), QString("0"));
+    QCOMPARE(window.Value(ValueBox::Score), QString("0"));
     QCOMPARE(state.PanelsTurned, qint16(0));
     QCOMPARE(state.Coins, qint16(0));
     QCOMPARE(state.Stamina, qint16(100));
@@ -84,8 +84,8 @@ void TestNewGame::resetsAFinishedGame()
     QCOMPARE(state.MonstersBeaten, qint16(0));
     QCOMPARE(state.SensorRange, qint16(2));
     QCOMPARE(state.CaveLevel, qint16(1));
-    QCOMPARE(records.table().RecordNames, (std::array<QString, 4>{"", "Ann", "Bob", "Cy"}));
-    QCOMPARE(records.table().RecordPoints, (std::array<qint16, 4>{0, 900, 800, 700}));
+    QCOMPARE(records.table.names, (std::array<QString, 4>{"", "Ann", "Bob", "Cy"}));
+    QCOMPARE(records.table.points, (std::array<qint16, 4>{0, 900, 800, 700}));
     QCOMPARE(state.MessageLines, (std::array<QString, 4>{"", "ピモ「どこから探そうかな？」", "", ""}));
     QVERIFY(window.boardEnabled);
     QVERIFY(!window.treasureVisible);
@@ -122,7 +122,7 @@ void TestNewGame::levelItemStartsThatLevel()
     state.CaveLevel = qint16(level == 1 ? 3 : 1);
     RecordingWindow window;
     SeededRandom random{quint32(level)};
-    RecordStore records{QString()};
+    MemoryRecordBook records;
     Game game(state, window, random, records);
     game.StartNewGame();
     state.PanelTurned[state.TreasurePanel == 0 ? 1 : 0] = 1;
@@ -145,7 +145,7 @@ void TestNewGame::levelItemStartsThatLevel()
     // New Game keeps the level it was given.
     game.StartNewGame();
     QCOMPARE(int(state.CaveLevel), level);
-    QCOMPARE(window.Status(0), name);
+    QCOMPARE(window.Value(ValueBox::CaveLevel), name);
 }
 
 QTEST_GUILESS_MAIN(TestNewGame)

@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "records/recordstore.h"
+#include "tests/common/memoryrecordbook.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 
@@ -61,7 +61,7 @@ void TestScore::worksOutTheScore()
     state.Score = 1234;
     RecordingWindow window;
     ScriptedRandom random;
-    RecordStore records{QString()};
+    MemoryRecordBook records;
     Game game(state, window, random, records);
 
     game.UpdateScore();

@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "records/recordstore.h"
+#include "tests/common/memoryrecordbook.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 
@@ -21,7 +21,7 @@ struct SensorFixture {
     GameState state;
     RecordingWindow window;
     ScriptedRandom random; // nothing scripted: the sensor must not draw
-    RecordStore records{QString()};
+    MemoryRecordBook records;
     Game game{state, window, random, records};
 
     SensorFixture(int treasure, int range)

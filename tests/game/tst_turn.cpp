@@ -1,5 +1,5 @@
 #include "game/game.h"
-#include "records/recordstore.h"
+#include "tests/common/memoryrecordbook.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/scriptedrandom.h"
 #include "tests/common/seededrandom.h"
@@ -22,7 +22,7 @@ struct TurnFixture {
     GameState state;
     RecordingWindow window;
     ScriptedRandom random;
-    RecordStore records{QString()};
+    MemoryRecordBook records{&window.calls};
     Game game{state, window, random, records};
 
     TurnFixture()
@@ -33,7 +33,7 @@ struct TurnFixture {
         state.DefenseLevel = 1;
         state.SensorRange = 2;
         for (qint16 level = 1; level <= 3; ++level)
-            records.SetRecordPoints(level, 0);
+            records.SetPoints(level, 0);
         for (int i = 0; i < PanelCount; ++i)
             state.PanelKind[i] = PanelEmpty;
         state.PanelKind[5] = PanelCoin;
@@ -88,6 +88,8 @@ private slots:
     void monsterTurn();
     void win_data();
     void win();
+    void recordPromptEnds_data();
+    void recordPromptEnds();
     void firstTurnWinComparesAFreshScore();
 };
 
@@ -372,7 +374,7 @@ void TestTurn::earthquakePutsEveryPanelBackInPlay()
 
     QCOMPARE(f.state.PanelsTurned, qint16(4));
     QCOMPARE(f.state.Coins, qint16(12));
-    QCOMPARE(f.window.Status(2), QString("12"));
+    QCOMPARE(f.window.Value(ValueBox::Coins), QString("12"));
     QCOMPARE(f.random.remaining(), 0);
 }
 
@@ -392,7 +394,7 @@ void TestTurn::lightShowsPanelsButNeverTheTreasure()
     QCOMPARE(f.state.PanelTurned[499], qint16(0));
     QCOMPARE(std::count(f.state.PanelTurned.begin(), f.state.PanelTurned.end(), 1), 5);
     QCOMPARE(f.state.PanelsTurned, qint16(1));
-    QCOMPARE(f.window.Status(1), QString("1"));
+    QCOMPARE(f.window.Value(ValueBox::PanelsTurned), QString("1"));
     QCOMPARE(f.random.remaining(), 0);
 
     // A monster shown by the light is never fought.
@@ -445,7 +447,7 @@ void TestTurn::monsterTurn()
     QCOMPARE(f.window.calls.mid(0, 6), Opening(6, PanelMonster1) + QStringList({"face:7", "frame:1:1"}));
     QCOMPARE(f.window.calls.mid(f.window.calls.size() - ending.size()), ending);
     QCOMPARE(int(f.state.Stamina), staminaAfter);
-    QCOMPARE(f.window.Status(3), QString::number(staminaAfter));
+    QCOMPARE(f.window.Value(ValueBox::Stamina), QString::number(staminaAfter));
     QCOMPARE(int(f.state.MonstersBeaten), beaten);
     QVERIFY(f.window.windowEnabled);
     QCOMPARE(f.window.boardEnabled, beaten == 1);
@@ -462,9 +464,9 @@ void TestTurn::win_data()
     QTest::addColumn<QStringList>("prompt");
 
     const QStringList none;
-    QTest::newRow("Easy record beaten") << 1 << 190 << 191 << QStringList{"record:Easyのハイスコアです:1", "save"};
-    QTest::newRow("Nomal record beaten") << 2 << -100 << 0 << QStringList{"record:Nomalのハイスコアです:2", "save"};
-    QTest::newRow("Hard record beaten") << 3 << 0 << 32767 << QStringList{"record:Hardのハイスコアです:3", "save"};
+    QTest::newRow("Easy record beaten") << 1 << 190 << 191 << QStringList{"record:1", "save"};
+    QTest::newRow("Nomal record beaten") << 2 << -100 << 0 << QStringList{"record:2", "save"};
+    QTest::newRow("Hard record beaten") << 3 << 0 << 32767 << QStringList{"record:3", "save"};
     QTest::newRow("equal score: no record") << 2 << 690 << 690 << none;
     QTest::newRow("first win of a run: 0 against a fresh 0") << 2 << 0 << 0 << none;
     QTest::newRow("lower score") << 3 << 500 << -20 << none;
@@ -479,17 +481,15 @@ void TestTurn::win()
     QFETCH(int, score);
     QFETCH(QStringList, prompt);
     TurnFixture f;
-    const QString levelName = QStringList{"", "Easy", "Nomal", "Hard"}[level];
     f.state.CaveLevel = qint16(level);
-    f.window.labels[0] = levelName;
     f.state.Score = qint16(score);
-    f.records.SetRecordPoints(qint16(level), qint16(record));
-    f.records.SetRecordName(qint16(level), "Old");
+    f.records.SetPoints(qint16(level), qint16(record));
+    f.records.SetName(qint16(level), "Old");
     f.moveTreasure(Clicked);
     int pointsAtPrompt = 0;
-    f.window.onNewRecord = [&](const QString &, const QString &tag) {
-        pointsAtPrompt = f.records.RecordPoints(qint16(tag.toInt()));
-        f.records.SetRecordName(qint16(tag.toInt()), "ピモ");
+    f.window.onNewRecord = [&](qint16 promptLevel) -> std::optional<QString> {
+        pointsAtPrompt = f.records.Points(promptLevel);
+        return QString("ピモ");
     };
 
     f.click(Clicked);
@@ -500,13 +500,48 @@ void TestTurn::win()
                                  + prompt + QStringList{"window:on", "board:off"};
     QCOMPARE(f.window.calls, expected);
     const bool newRecord = !prompt.isEmpty();
-    QCOMPARE(int(f.records.table().RecordPoints[level]), newRecord ? score : record);
-    QCOMPARE(f.records.table().RecordNames[level], newRecord ? QString("ピモ") : QString("Old"));
+    QCOMPARE(int(f.records.table.points[level]), newRecord ? score : record);
+    QCOMPARE(f.records.table.names[level], newRecord ? QString("ピモ") : QString("Old"));
     if (newRecord)
         QCOMPARE(pointsAtPrompt, score);
     QCOMPARE(int(f.state.Score), score);
     QVERIFY(f.window.treasureVisible);
     QCOMPARE(f.random.consumed(), 0);
+}
+
+void TestTurn::recordPromptEnds_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("saveFails");
+    QTest::addColumn<QStringList>("prompt");
+
+    QTest::newRow("cut short by the program's end") << false << false << QStringList{"record:2"};
+    QTest::newRow("named, save fails") << true << true
+                                       << QStringList{"record:2", "save", "not saved:No space left on device"};
+}
+
+// A prompt cut short keeps the new points in memory only: no name, no save.
+// A save that fails is shown. Either way the game ends as after any win.
+void TestTurn::recordPromptEnds()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, saveFails);
+    QFETCH(QStringList, prompt);
+    TurnFixture f;
+    f.state.Score = 500;
+    f.records.SetName(2, "Old");
+    f.moveTreasure(Clicked);
+    f.window.onNewRecord = [named](qint16) { return named ? std::optional<QString>("ピモ") : std::nullopt; };
+    if (saveFails)
+        f.records.saveFailure = FileFailure{"/cave/dovik.dat", "No space left on device"};
+
+    f.click(Clicked);
+
+    const QStringList expected = QStringList{"window:off"} + prompt + QStringList{"window:on", "board:off"};
+    QCOMPARE(f.window.only({"record:", "save", "not saved:", "window:", "board:"}), expected);
+    QCOMPARE(f.records.table.points[2], qint16(500));
+    QCOMPARE(f.records.table.names[2], named ? QString("ピモ") : QString("Old"));
+    QCOMPARE(f.records.saves, named ? 1 : 0);
 }
 
 // After a long game, a new game and a win on its first click offer 0, not the old score.
@@ -515,8 +550,8 @@ void TestTurn::firstTurnWinComparesAFreshScore()
     GameState state;
     state.CaveLevel = 2;
     state.Score = 5190;
-    RecordStore records{QString()};
-    records.SetRecordPoints(2, 100);
+    MemoryRecordBook records;
+    records.SetPoints(2, 100);
     RecordingWindow window;
     SeededRandom random(3);
     Game game(state, window, random, records);
@@ -527,7 +562,7 @@ void TestTurn::firstTurnWinComparesAFreshScore()
     game.TurnPanelAt(1, 0, float(t % 20 * 15), float(t / 20 * 15));
 
     QCOMPARE(window.only({"record:", "save"}), QStringList{});
-    QCOMPARE(records.table().RecordPoints[2], qint16(100));
+    QCOMPARE(records.table.points[2], qint16(100));
     QCOMPARE(window.calls.last(), QString("board:off"));
 }
 

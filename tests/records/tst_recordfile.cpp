@@ -30,20 +30,20 @@ RecordTable Table(const QStringList &names, const QList<int> &points)
 {
     RecordTable table;
     for (int level = 1; level <= 3; ++level) {
-        table.RecordNames[level] = names[level - 1];
-        table.RecordPoints[level] = static_cast<qint16>(points[level - 1]);
+        table.names[level] = names[level - 1];
+        table.points[level] = static_cast<qint16>(points[level - 1]);
     }
     return table;
 }
 
 QStringList Names(const RecordTable &table)
 {
-    return {table.RecordNames[1], table.RecordNames[2], table.RecordNames[3]};
+    return {table.names[1], table.names[2], table.names[3]};
 }
 
 QList<int> Points(const RecordTable &table)
 {
-    return {table.RecordPoints[1], table.RecordPoints[2], table.RecordPoints[3]};
+    return {table.points[1], table.points[2], table.points[3]};
 }
 
 const QStringList EmptyNames{"Nothing", "Nothing", "Nothing"};
@@ -445,8 +445,8 @@ void tst_RecordFile::saveOverUnreadFile()
     QVERIFY(QDir(dir.path()).mkpath("dovik.dat/inside"));
     RecordTable table;
     QVERIFY(LoadRecords(table, path));
-    table.RecordNames[2] = "Pimo";
-    table.RecordPoints[2] = 690;
+    table.names[2] = "Pimo";
+    table.points[2] = 690;
 
     QVERIFY(QDir(path).removeRecursively());
     if (!file.isEmpty())
@@ -493,8 +493,8 @@ void tst_RecordFile::writeOnlyFileIsNeverOverwritten()
             return 1;
         if (Names(table) != EmptyNames)
             return 2;
-        table.RecordNames[2] = "Pimo";
-        table.RecordPoints[2] = 690;
+        table.names[2] = "Pimo";
+        table.points[2] = 690;
         const std::optional<FileFailure> saveFailure = SaveRecordsOverUnreadFile(table, path);
         if (!saveFailure || saveFailure->path != path)
             return 3;
@@ -509,8 +509,8 @@ void tst_RecordFile::writeOnlyFileIsNeverOverwritten()
 
     const int saved = AsUnprivileged(dir.path(), [&] {
         RecordTable table;
-        table.RecordNames = {"", "Nothing", "Pimo", "Nothing"};
-        table.RecordPoints = {0, 0, 690, 0};
+        table.names = {"", "Nothing", "Pimo", "Nothing"};
+        table.points = {0, 0, 690, 0};
         if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner))
             return 1;
         return SaveRecordsOverUnreadFile(table, path) ? 2 : 0;

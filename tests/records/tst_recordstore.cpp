@@ -40,9 +40,9 @@ void TestRecordStore::loadClearsStrayFilesAndReadsTheFile()
 
     QVERIFY(store.fromFile());
     QVERIFY(!QFileInfo::exists(path + ".AbCdEf"));
-    QCOMPARE(store.RecordName(1), QString("Aki"));
-    QCOMPARE(store.RecordPoints(3), qint16(-7));
-    store.SetRecordPoints(2, 11);
+    QCOMPARE(store.Name(1), QString("Aki"));
+    QCOMPARE(store.Points(3), qint16(-7));
+    store.SetPoints(2, 11);
     QVERIFY(!store.Save());
     QCOMPARE(ReadBytes(path), QByteArray("Aki\r\n 120 \r\nBo\r\n 11 \r\nChi\r\n-7 \r\n"));
 }
@@ -59,9 +59,9 @@ void TestRecordStore::saveAfterAFailedLoadKeepsTheFilesBetterRecords()
 
     QVERIFY(store.Load());
     QVERIFY(!store.fromFile());
-    QCOMPARE(store.RecordName(2), QString("Nothing"));
-    store.SetRecordPoints(2, 50);
-    store.SetRecordName(2, "Pimo");
+    QCOMPARE(store.Name(2), QString("Nothing"));
+    store.SetPoints(2, 50);
+    store.SetName(2, "Pimo");
     QVERIFY(store.Save());
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(!store.fromFile());
@@ -71,7 +71,7 @@ void TestRecordStore::saveAfterAFailedLoadKeepsTheFilesBetterRecords()
     QVERIFY(!store.Save());
     QVERIFY(store.fromFile());
     QCOMPARE(ReadBytes(path), QByteArray("Aki\r\n 120 \r\nPimo\r\n 50 \r\nChi\r\n-7 \r\n"));
-    QCOMPARE(store.RecordName(1), QString("Aki"));
+    QCOMPARE(store.Name(1), QString("Aki"));
 }
 
 void TestRecordStore::resetEmptiesTableAndFile()
@@ -87,8 +87,8 @@ void TestRecordStore::resetEmptiesTableAndFile()
 
     QVERIFY(store.fromFile());
     for (qint16 level = 1; level <= 3; ++level) {
-        QCOMPARE(store.RecordName(level), QString("Nothing"));
-        QCOMPARE(store.RecordPoints(level), qint16(0));
+        QCOMPARE(store.Name(level), QString("Nothing"));
+        QCOMPARE(store.Points(level), qint16(0));
     }
     QCOMPARE(ReadBytes(path), QByteArray("Nothing\r\n 0 \r\n").repeated(3));
 }
@@ -96,8 +96,8 @@ void TestRecordStore::resetEmptiesTableAndFile()
 void TestRecordStore::namesAreStoredAsTheFileKeepsThem()
 {
     RecordStore store{QString()};
-    store.SetRecordName(3, "two\nlines");
-    QCOMPARE(store.table().RecordNames[3], QString("two lines"));
+    store.SetName(3, "two\nlines");
+    QCOMPARE(store.table().names[3], QString("two lines"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordStore)

@@ -241,9 +241,9 @@ void TestHowToPlay::picturesAtTheWindowsRatio()
                                  .value<QImage>();
         QCOMPARE(shown, pictures.Tile(tile));
     }
-    for (int kind = 1; kind <= 3; ++kind) {
+    for (const MonsterKind kind : MonsterKinds) {
         const QImage shown = document->resource(QTextDocument::ImageResource,
-                                                QUrl(QStringLiteral("dovik:monster%1").arg(kind)))
+                                                QUrl(QStringLiteral("dovik:monster%1").arg(Number(kind))))
                                  .value<QImage>();
         QCOMPARE(shown, pictures.MonsterFrame(kind, 1).toImage());
     }

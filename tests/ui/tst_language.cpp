@@ -244,6 +244,7 @@ void TestLanguage::switching_data()
         {"HowToPlay", "HowToPlayPage", "name", "遊び方", "How to play"},
         {"NewRecordDialog", "", "", "Congratulations!", "Congratulations!"},
         {"NewRecordDialog", "nameCaption", "text", "名前:", "Hero:"},
+        {"NewRecordDialog", "levelLine", "text", "Nomalのハイスコアです", "New high score on Normal!"},
         {"NewRecordDialog", "okButton", "text", "OK", "OK"},
         {"RecordTableDialog", "", "", "High Score", "High Score"},
         {"RecordTableDialog", "nameHeading", "text", "名前", "Name"},
@@ -270,7 +271,8 @@ void TestLanguage::switching()
     Open();
     window_->show();
     window_->findChild<QAction *>("howToPlay")->trigger();
-    newRecordDialog_ = std::make_unique<NewRecordDialog>(store_);
+    newRecordDialog_ = std::make_unique<NewRecordDialog>();
+    newRecordDialog_->SetLevel(NormalLevel);
     newRecordDialog_->show();
     recordTableDialog_ = std::make_unique<RecordTableDialog>(store_);
     recordTableDialog_->show();

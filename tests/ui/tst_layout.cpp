@@ -261,9 +261,9 @@ void TestLayout::stacking()
     windows_->mainWindow.SetTreasureVisible(true);
     QCOMPARE(client->childAt(420, 330)->objectName(), QString("treasure"));
     windows_->mainWindow.SetTreasureVisible(false);
-    windows_->mainWindow.SetMonsterVisible(3, true);
+    windows_->mainWindow.SetMonsterVisible(MonsterKind::Dragon, true);
     QCOMPARE(client->childAt(340, 200)->objectName(), QString("monster3"));
-    windows_->mainWindow.SetMonsterVisible(3, false);
+    windows_->mainWindow.SetMonsterVisible(MonsterKind::Dragon, false);
 }
 
 void TestLayout::messageLineClipsAndNeverGrows()

@@ -245,7 +245,7 @@ void TestMainWindow::startsAFreshNomalGame()
     QCOMPARE(Log(), QStringList({"ピモ「どこから探そうかな？」", "", ""}));
     // The record file was made beside the records' path, with the empty records.
     QVERIFY(QFile::exists(window_->recordFile()));
-    QCOMPARE(window_->records().table().RecordNames[2], QString("Nothing"));
+    QCOMPARE(window_->records().table().names[2], QString("Nothing"));
     // Every panel face down: the board shows tile 0 everywhere.
     const Pictures pictures(window_->devicePixelRatioF());
     const QImage &board = window_->board()->image();
@@ -347,8 +347,8 @@ void TestMainWindow::aboutBox()
 void TestMainWindow::highScoreShowsTheTable()
 {
     Start({});
-    window_->records().SetRecordName(3, "ピモ");
-    window_->records().SetRecordPoints(3, -5);
+    window_->records().SetName(3, "ピモ");
+    window_->records().SetPoints(3, -5);
     ModalScript modal;
     QStringList shown;
     modal.Add([&](QWidget *window) {
@@ -411,7 +411,7 @@ void TestMainWindow::coinTurn()
     QVERIFY(disabledDuringTurn);
     // The disabled window shows its pictures unchanged: portrait 3 for the coin.
     QCOMPARE(portraitDuringTurn.convertToFormat(QImage::Format_RGB32),
-             pictures.Portrait(3).toImage().convertToFormat(QImage::Format_RGB32));
+             pictures.Portrait(Portrait::Pleased).toImage().convertToFormat(QImage::Format_RGB32));
 
     const QImage coin = pictures.Tile(2);
     QCOMPARE(window_->board()->image().copy(QRect(QPoint(0, 0), coin.size())), coin);
@@ -457,7 +457,7 @@ void TestMainWindow::clickBeforeTheFirstViewIsUp()
              pictures.Tile(2));
     const auto *portrait = window_->centralWidget()->findChild<PictureBox *>("portrait");
     QCOMPARE(portrait->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-             pictures.Portrait(4).toImage().convertToFormat(QImage::Format_RGB32));
+             pictures.Portrait(Portrait::Puzzled).toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(Label("scoreBox"), QString("690"));
     QVERIFY(window_->centralWidget()->isEnabled());
 }
@@ -558,8 +558,8 @@ void TestMainWindow::wonGameWithNewRecord()
     QVERIFY(modal.done());
     const QString levelName = QStringList{"Easy", "Nomal", "Hard"}[level - 1];
     QCOMPARE(caption, levelName + "のハイスコアです");
-    QCOMPARE(window_->records().table().RecordNames[level], QString("Pimo"));
-    QCOMPARE(window_->records().table().RecordPoints[level], qint16(690));
+    QCOMPARE(window_->records().table().names[level], QString("Pimo"));
+    QCOMPARE(window_->records().table().points[level], qint16(690));
 
     if (saveFails) {
         QVERIFY2(failure.startsWith(SaveFailed), qPrintable(failure));
@@ -774,9 +774,9 @@ void TestMainWindow::screenReaderNamesAndValues()
     // The sensor found nothing near: portrait 4.
     QCOMPARE(named("portrait"), QString("ピモ、あごに手を当てて首をかしげる"));
 
-    window_->ShowMonsterFrame(2, 2);
+    window_->ShowMonsterFrame(MonsterKind::Beast, 2);
     QCOMPARE(named("monster2"), QString("毛むくじゃらの獣、おそいかかる"));
-    window_->ShowMonsterFrame(3, 3);
+    window_->ShowMonsterFrame(MonsterKind::Dragon, 3);
     QCOMPARE(named("monster3"), QString("赤いドラゴン、やられた"));
 }
 
@@ -840,11 +840,11 @@ void TestMainWindow::closingDuringTheNameDialogSavesNothing()
     Click(100);
     QVERIFY(modal.done());
     QCOMPARE(ending.count(), 1);
-    QCOMPARE(window_->records().table().RecordNames[2], QString("Nothing"));
+    QCOMPARE(window_->records().table().names[2], QString("Nothing"));
     RecordTable file;
     QVERIFY(!LoadRecords(file, window_->recordFile()));
-    QCOMPARE(file.RecordNames[2], QString("Nothing"));
-    QCOMPARE(file.RecordPoints[2], qint16(0));
+    QCOMPARE(file.names[2], QString("Nothing"));
+    QCOMPARE(file.points[2], qint16(0));
 }
 
 // Through the keyboard, as a player would: Alt+G opens the Game menu, X is End's
@@ -1027,7 +1027,7 @@ void TestMainWindow::startupLoadFailureIsShown()
     QVERIFY(window_->centralWidget()->isEnabled());
     QVERIFY(window_->board()->isEnabled());
     for (int level = 1; level <= 3; ++level)
-        QCOMPARE(window_->records().table().RecordNames[level], QString("Nothing"));
+        QCOMPARE(window_->records().table().names[level], QString("Nothing"));
 }
 
 void TestMainWindow::saveAfterAFailedLoad_data()
@@ -1074,8 +1074,8 @@ void TestMainWindow::saveAfterAFailedLoad()
 
     if (readableAgain) {
         QCOMPARE(ReadBytes(recordPath_), QByteArray("Aki\r\n 120 \r\nPimo\r\n 690 \r\nChi\r\n-7 \r\n"));
-        QCOMPARE(window_->records().table().RecordNames[1], QString("Aki"));
-        QCOMPARE(window_->records().table().RecordPoints[3], qint16(-7));
+        QCOMPARE(window_->records().table().names[1], QString("Aki"));
+        QCOMPARE(window_->records().table().points[3], qint16(-7));
     } else {
         QVERIFY2(failure.startsWith(SaveFailed), qPrintable(failure));
         QVERIFY2(failure.contains(QDir::toNativeSeparators(recordPath_ + ".bak")), qPrintable(failure));
@@ -1094,7 +1094,7 @@ void TestMainWindow::startupRemovesStraySaveFiles()
     expected.remove(recordPath_ + ".XyZabc");
     Start({});
     QCOMPARE(Snapshot(dir_->path()), expected);
-    QCOMPARE(window_->records().table().RecordNames[1], QString("Aki"));
+    QCOMPARE(window_->records().table().names[1], QString("Aki"));
 }
 
 QTEST_MAIN(TestMainWindow)

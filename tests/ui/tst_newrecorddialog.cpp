@@ -1,8 +1,8 @@
-// The new-record dialog: OK follows the name box, the name goes into the
-// level's record, and nothing but OK ends the dialog.
+// The new-record dialog: OK follows the name box, the dialog names the level
+// and gives the name as typed, and nothing but OK ends the dialog.
 #include "ui/newrecorddialog.h"
 
-#include "records/recordstore.h"
+#include "game/leveltable.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -19,8 +19,8 @@ private slots:
     void opensWithEmptyNameAndOkDisabled();
     void okFollowsTheText_data();
     void okFollowsTheText();
-    void okStoresTheNameForTheTagsLevel_data();
-    void okStoresTheNameForTheTagsLevel();
+    void okGivesTheNameForTheLevel_data();
+    void okGivesTheNameForTheLevel();
     void escAndCloseRequestLeaveItOpen();
     void screenReaderNamesTheFieldByItsLabel();
 };
@@ -28,19 +28,13 @@ private slots:
 namespace {
 
 struct Shown {
-    RecordStore records{QString()};
-    NewRecordDialog dialog{records};
+    NewRecordDialog dialog;
     QLineEdit *text = dialog.findChild<QLineEdit *>("nameField");
     QPushButton *ok = dialog.findChild<QPushButton *>("okButton");
 
     Shown()
     {
-        for (int level = 1; level <= 3; ++level) {
-            records.SetRecordName(qint16(level), "Holder");
-            records.SetRecordPoints(qint16(level), qint16(100 * level));
-        }
-        dialog.SetLevelLine("Hardのハイスコアです");
-        dialog.setTag("3");
+        dialog.SetLevel(HardLevel);
         dialog.show();
     }
 };
@@ -88,33 +82,32 @@ void TestNewRecordDialog::okFollowsTheText()
     QCOMPARE(shown.dialog.isVisible(), !enabled);
 }
 
-void TestNewRecordDialog::okStoresTheNameForTheTagsLevel_data()
+void TestNewRecordDialog::okGivesTheNameForTheLevel_data()
 {
-    QTest::addColumn<QString>("tag");
+    QTest::addColumn<int>("level");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Easy") << "1" << "ピモ";
-    QTest::newRow("Nomal, spaces kept") << "2" << "  ピモ  ";
-    QTest::newRow("Hard, a line break pasted in") << "3" << "two\nlines";
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Easy") << 1 << "ピモ" << "Easyのハイスコアです";
+    QTest::newRow("Nomal, spaces kept") << 2 << "  ピモ  " << "Nomalのハイスコアです";
+    QTest::newRow("Hard, a line break pasted in") << 3 << "two\nlines" << "Hardのハイスコアです";
 }
 
-void TestNewRecordDialog::okStoresTheNameForTheTagsLevel()
+// The name comes back as the field holds it; the record store makes it storable.
+void TestNewRecordDialog::okGivesTheNameForTheLevel()
 {
-    QFETCH(QString, tag);
+    QFETCH(int, level);
     QFETCH(QString, name);
+    QFETCH(QString, line);
     Shown shown;
-    shown.dialog.setTag(tag);
+    shown.dialog.SetLevel(qint16(level));
     shown.text->setText(name);
+    QCOMPARE(shown.dialog.findChild<QLabel *>("levelLine")->text(), line);
     QTest::mouseClick(shown.ok, Qt::LeftButton);
 
     QVERIFY(!shown.dialog.isVisible());
     QCOMPARE(shown.dialog.result(), int(QDialog::Accepted));
-    const int level = tag.toInt();
-    for (int other = 1; other <= 3; ++other) {
-        QCOMPARE(shown.records.table().RecordNames[other],
-                 other == level ? StorableName(shown.text->text()) : QString("Holder"));
-        QCOMPARE(shown.records.table().RecordPoints[other], qint16(100 * other));
-    }
-    QVERIFY(!shown.records.table().RecordNames[level].contains('\n'));
+    QCOMPARE(shown.dialog.Name(), shown.text->text());
+    QVERIFY(!shown.dialog.Name().isEmpty());
 }
 
 void TestNewRecordDialog::escAndCloseRequestLeaveItOpen()
@@ -125,7 +118,7 @@ void TestNewRecordDialog::escAndCloseRequestLeaveItOpen()
     QVERIFY(shown.dialog.isVisible());
     QVERIFY(!shown.dialog.close());
     QVERIFY(shown.dialog.isVisible());
-    QCOMPARE(shown.records.table().RecordNames[3], QString("Holder"));
+    QCOMPARE(shown.dialog.result(), int(QDialog::Rejected));
 }
 
 

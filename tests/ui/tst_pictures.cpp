@@ -1,5 +1,7 @@
 #include "ui/pictures.h"
 
+#include "game/tiles.h"
+
 #include <QFile>
 #include <QSet>
 #include <QtTest>
@@ -7,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-using dovik::Pictures;
+using namespace dovik;
 
 namespace {
 
@@ -114,16 +116,16 @@ void TestPictures::initTestCase()
 void TestPictures::resourcesAreBuiltIn_data()
 {
     QTest::addColumn<QString>("resource");
-    for (int i = 0; i <= 6; ++i)
+    for (int i = 0; i < TileCount; ++i)
         QTest::newRow(qPrintable(QStringLiteral("tile(%1)").arg(i)))
             << QStringLiteral(":/art/tiles/tile%1.svg").arg(i);
-    for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        QTest::newRow(qPrintable(QStringLiteral("portrait(%1)").arg(n)))
-            << QStringLiteral(":/art/pimo/pimo%1.svg").arg(n, 2, 10, QLatin1Char('0'));
-    for (int kind = 1; kind <= 3; ++kind)
-        for (int frame = 1; frame <= 3; ++frame)
-            QTest::newRow(qPrintable(QStringLiteral("monster%1(%2)").arg(kind).arg(frame)))
-                << QStringLiteral(":/art/monsters/mons%1_%2.svg").arg(kind).arg(frame);
+    for (const Portrait portrait : Portraits)
+        QTest::newRow(qPrintable(QStringLiteral("portrait(%1)").arg(Number(portrait))))
+            << QStringLiteral(":/art/pimo/pimo%1.svg").arg(Number(portrait), 2, 10, QLatin1Char('0'));
+    for (const MonsterKind kind : MonsterKinds)
+        for (int frame = 1; frame <= MonsterFrameCount; ++frame)
+            QTest::newRow(qPrintable(QStringLiteral("monster%1(%2)").arg(Number(kind)).arg(frame)))
+                << QStringLiteral(":/art/monsters/mons%1_%2.svg").arg(Number(kind)).arg(frame);
     QTest::newRow("treasure") << QStringLiteral(":/art/treasure.svg");
     for (int size : Pictures::IconSizes)
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
@@ -146,17 +148,17 @@ void TestPictures::pictureSizeAndOpacity_data()
 
     for (int ratio : {1, 2}) {
         const QString at = QStringLiteral(" at %1x").arg(ratio);
-        for (int i = 0; i <= 6; ++i)
+        for (int i = 0; i < TileCount; ++i)
             QTest::newRow(qPrintable(QStringLiteral("tile(%1)").arg(i) + at))
                 << ratio << "tile" << i << 0 << QSize(15, 15);
-        for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-            QTest::newRow(qPrintable(QStringLiteral("portrait(%1)").arg(n) + at))
-                << ratio << "portrait" << n << 0 << QSize(130, 200);
+        for (const Portrait portrait : Portraits)
+            QTest::newRow(qPrintable(QStringLiteral("portrait(%1)").arg(Number(portrait)) + at))
+                << ratio << "portrait" << Number(portrait) << 0 << QSize(130, 200);
         const QSize monsterSizes[] = {{93, 83}, {165, 190}, {165, 209}};
-        for (int kind = 1; kind <= 3; ++kind)
-            for (int frame = 1; frame <= 3; ++frame)
-                QTest::newRow(qPrintable(QStringLiteral("monster%1(%2)").arg(kind).arg(frame) + at))
-                    << ratio << "monster" << kind << frame << monsterSizes[kind - 1];
+        for (const MonsterKind kind : MonsterKinds)
+            for (int frame = 1; frame <= MonsterFrameCount; ++frame)
+                QTest::newRow(qPrintable(QStringLiteral("monster%1(%2)").arg(Number(kind)).arg(frame) + at))
+                    << ratio << "monster" << Number(kind) << frame << monsterSizes[Number(kind) - 1];
         QTest::newRow(qPrintable("treasure" + at)) << ratio << "treasure" << 0 << 0 << QSize(100, 70);
     }
 }
@@ -176,16 +178,16 @@ void TestPictures::pictureSizeAndOpacity()
     if (kind == "tile")
         image = pictures.Tile(n);
     else if (kind == "portrait")
-        image = pictures.Portrait(n).toImage();
+        image = pictures.Portrait(static_cast<Portrait>(n)).toImage();
     else if (kind == "monster")
-        image = pictures.MonsterFrame(n, frame).toImage();
+        image = pictures.MonsterFrame(MonsterNumbered(n), frame).toImage();
     else
         image = pictures.Treasure().toImage();
 
     QCOMPARE(image.size(), logical * ratio);
     QCOMPARE(image.devicePixelRatio(), qreal(ratio));
     if (kind == "monster")
-        QCOMPARE(Pictures::MonsterSize(n), logical);
+        QCOMPARE(Pictures::MonsterSize(MonsterNumbered(n)), logical);
     // A tile has no alpha at all (a gap in its drawing is caught by the palette test below).
     if (kind == "tile")
         QCOMPARE(image.format(), QImage::Format_RGB32);

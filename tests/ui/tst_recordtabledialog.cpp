@@ -48,8 +48,8 @@ void TestRecordTableDialog::init()
     QVERIFY(dir_->isValid());
     path_ = dir_->filePath("dovik.dat");
     RecordTable records;
-    records.RecordNames = {"", "ピモ", "Nothing", "  spaced"};
-    records.RecordPoints = {0, 1230, 0, -5};
+    records.names = {"", "ピモ", "Nothing", "  spaced"};
+    records.points = {0, 1230, 0, -5};
     QVERIFY(!SaveRecords(records, path_));
     store_ = std::make_unique<RecordStore>(path_);
     QVERIFY(!store_->Load());
@@ -93,10 +93,10 @@ void TestRecordTableDialog::okClosesAndChangesNothing()
     QCOMPARE(ok->nextInFocusChain(), dialog.findChild<QPushButton *>("resetButton"));
     QTest::keyClick(&dialog, Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(store_->table().RecordPoints[1], qint16(1230));
+    QCOMPARE(store_->table().points[1], qint16(1230));
     RecordTable file;
     QVERIFY(!LoadRecords(file, path_));
-    QCOMPARE(file.RecordNames[1], QString("ピモ"));
+    QCOMPARE(file.names[1], QString("ピモ"));
 }
 
 void TestRecordTableDialog::resetEmptiesTableAndFileAndCloses()
@@ -109,10 +109,10 @@ void TestRecordTableDialog::resetEmptiesTableAndFileAndCloses()
     RecordTable file;
     QVERIFY(!LoadRecords(file, path_));
     for (int level = 1; level <= 3; ++level) {
-        QCOMPARE(store_->table().RecordNames[level], QString("Nothing"));
-        QCOMPARE(store_->table().RecordPoints[level], qint16(0));
-        QCOMPARE(file.RecordNames[level], QString("Nothing"));
-        QCOMPARE(file.RecordPoints[level], qint16(0));
+        QCOMPARE(store_->table().names[level], QString("Nothing"));
+        QCOMPARE(store_->table().points[level], qint16(0));
+        QCOMPARE(file.names[level], QString("Nothing"));
+        QCOMPARE(file.points[level], qint16(0));
     }
     // The next opening shows the empty records.
     RecordTableDialog again(*store_);

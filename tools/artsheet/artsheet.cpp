@@ -1,6 +1,7 @@
 // Draws every picture of the game at 1x and 2x, each with its control name,
 // into one PNG, so the art can be judged as QtSvg renders it.
 
+#include "game/tiles.h"
 #include "ui/pictures.h"
 
 #include <QApplication>
@@ -46,14 +47,14 @@ int main(int argc, char *argv[])
 
     // Each inner list starts a new row of the sheet.
     std::vector<std::vector<Entry>> groups(5);
-    for (int i = 0; i <= 6; ++i)
+    for (int i = 0; i < dovik::TileCount; ++i)
         groups[0].push_back({QStringLiteral("tile(%1)").arg(i), one.Tile(i), two.Tile(i)});
-    for (int n : {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        groups[1].push_back({QStringLiteral("portrait(%1)").arg(n), one.Portrait(n).toImage(),
-                             two.Portrait(n).toImage()});
-    for (int kind = 1; kind <= 3; ++kind)
-        for (int frame = 1; frame <= 3; ++frame)
-            groups[2].push_back({QStringLiteral("monster%1(%2)").arg(kind).arg(frame),
+    for (const dovik::Portrait portrait : dovik::Portraits)
+        groups[1].push_back({QStringLiteral("portrait(%1)").arg(dovik::Number(portrait)),
+                             one.Portrait(portrait).toImage(), two.Portrait(portrait).toImage()});
+    for (const dovik::MonsterKind kind : dovik::MonsterKinds)
+        for (int frame = 1; frame <= dovik::MonsterFrameCount; ++frame)
+            groups[2].push_back({QStringLiteral("monster%1(%2)").arg(dovik::Number(kind)).arg(frame),
                                  one.MonsterFrame(kind, frame).toImage(),
                                  two.MonsterFrame(kind, frame).toImage()});
     groups[3].push_back({QStringLiteral("treasure"), one.Treasure().toImage(), two.Treasure().toImage()});

@@ -91,10 +91,12 @@ void OnDemandPictures(qreal ratio)
         render();
         costs.push_back(double(clock.nsecsElapsed()) / 1e6);
     };
-    for (int n = 3; n <= 12; ++n)
-        time([&] { pictures.Portrait(n); });
-    for (int kind = 1; kind <= 3; ++kind)
-        for (int frame = 1; frame <= 3; ++frame)
+    // All but the first view's portrait.
+    for (const Portrait portrait : Portraits)
+        if (portrait != Portrait::Standing)
+            time([&] { pictures.Portrait(portrait); });
+    for (const MonsterKind kind : MonsterKinds)
+        for (int frame = 1; frame <= MonsterFrameCount; ++frame)
             time([&] { pictures.MonsterFrame(kind, frame); });
     time([&] { pictures.Treasure(); });
     double total = 0;

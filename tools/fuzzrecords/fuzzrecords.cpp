@@ -52,7 +52,7 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
 bool SameTable(const RecordTable &a, const RecordTable &b)
 {
     for (int level = 1; level <= 3; ++level) {
-        if (a.RecordNames[level] != b.RecordNames[level] || a.RecordPoints[level] != b.RecordPoints[level])
+        if (a.names[level] != b.names[level] || a.points[level] != b.points[level])
             return false;
     }
     return true;
@@ -62,7 +62,7 @@ bool IsEmptyTable(const RecordTable &table)
 {
     RecordTable empty;
     for (int level = 1; level <= 3; ++level)
-        empty.RecordNames[level] = QStringLiteral("Nothing");
+        empty.names[level] = QStringLiteral("Nothing");
     return SameTable(table, empty);
 }
 

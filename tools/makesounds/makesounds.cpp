@@ -7,6 +7,8 @@
 // results are exact everywhere) instead of taken from the C library. The
 // target is compiled without floating-point contraction for the same reason.
 
+#include "game/cuefiles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -664,23 +666,25 @@ int main(int argc, char **argv)
     std::filesystem::create_directories(folder, error);
 
     const struct {
-        const char *name;
+        dovik::Cue cue;
         Buffer (*make)();
     } cues[] = {
-        {"Popen.wav", panelFlip},
-        {"Item.wav", itemChime},
-        {"Sup.wav", luckUp},
-        {"Sdown.wav", luckDown},
-        {"Crunch.wav", earthquake},
-        {"Atc1.wav", pimoBlow},
-        {"Atc2.wav", monsterAttack},
-        {"Atc3.wav", trapSnap},
-        {"S1.wav", sensorPing},
-        {"S2.wav", sensorDoublePing},
+        {dovik::Cue::Open, panelFlip},
+        {dovik::Cue::Item, itemChime},
+        {dovik::Cue::Up, luckUp},
+        {dovik::Cue::Down, luckDown},
+        {dovik::Cue::Crunch, earthquake},
+        {dovik::Cue::PimoStrikes, pimoBlow},
+        {dovik::Cue::MonsterStrikes, monsterAttack},
+        {dovik::Cue::Trap, trapSnap},
+        {dovik::Cue::SensorFar, sensorPing},
+        {dovik::Cue::SensorNear, sensorDoublePing},
     };
+    static_assert(std::size(cues) == dovik::CueCount);
     for (const auto &cue : cues) {
-        if (!writeWave(folder / cue.name, finish(cue.make()))) {
-            std::fprintf(stderr, "makesounds: cannot write %s\n", (folder / cue.name).string().c_str());
+        const std::filesystem::path file = folder / dovik::CueFileName(cue.cue);
+        if (!writeWave(file, finish(cue.make()))) {
+            std::fprintf(stderr, "makesounds: cannot write %s\n", file.string().c_str());
             return 1;
         }
     }
