@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/levels.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -8,10 +10,10 @@
 
 namespace dovik {
 
-// The record of each level, indexed 1 (Easy) to 3 (Hard); index 0 is unused.
+// The record of each level, indexed by the level; index 0 is unused.
 struct RecordTable {
-    std::array<QString, 4> names;
-    std::array<qint16, 4> points{};
+    std::array<QString, LevelCount + 1> names;
+    std::array<qint16, LevelCount + 1> points{};
 };
 
 // What a file operation that failed reports; on success it returns none.
@@ -26,7 +28,7 @@ class RecordBook {
 public:
     virtual ~RecordBook() = default;
 
-    // Level 1 to 3; any other level is out of range.
+    // EasyLevel to LevelCount; any other level is out of range.
     virtual qint16 Points(qint16 level) const = 0;
     virtual QString Name(qint16 level) const = 0;
     virtual void SetPoints(qint16 level, qint16 points) = 0;

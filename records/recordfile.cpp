@@ -15,7 +15,7 @@ namespace dovik {
 
 namespace {
 
-constexpr int LevelCount = 3;
+// A name and a score for each level.
 constexpr int LineCount = 2 * LevelCount;
 constexpr char EmptyName[] = "Nothing";
 

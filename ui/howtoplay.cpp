@@ -241,7 +241,7 @@ void HowToPlay::BuildPage()
                                  const qint16 (&table)[3][3]) {
         QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr>")
                        + Cell(caption, true);
-        for (int level = 1; level <= 3; ++level)
+        for (int level = StartLevel; level <= TopLevel; ++level)
             html += Cell(levelName.arg(level), true);
         html += QStringLiteral("</tr>");
         for (int kind = 0; kind < 3; ++kind) {

@@ -4,6 +4,8 @@
 // the menu bar, with their faces and colours. MainWindow builds the window from it,
 // and the benchmark's floor window its bare stand-in.
 
+#include "game/valuebox.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -23,7 +25,7 @@ inline constexpr int CaptionPixels = 16;
 inline constexpr int ValueBoxPixels = 13;
 
 struct Caption {
-    int valueBox; // the value box it stands beside
+    ValueBox valueBox; // the box it stands beside
     const char *name;
     QRect geometry;
     Qt::Alignment alignment;
@@ -33,20 +35,20 @@ struct Caption {
 
 // The coloured captions beside the value boxes.
 inline const Caption Captions[] = {
-    {6, "scoreCaption", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), QT_TRANSLATE_NOOP("dovik::MainWindow", "スコア")},
-    {0, "levelCaption", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), QT_TRANSLATE_NOOP("dovik::MainWindow", "洞窟のレベル")},
-    {3, "staminaCaption", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), QT_TRANSLATE_NOOP("dovik::MainWindow", "体力")},
-    {1, "panelsTurnedCaption", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), QT_TRANSLATE_NOOP("dovik::MainWindow", "めくったパネル")},
-    {4, "attackCaption", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), QT_TRANSLATE_NOOP("dovik::MainWindow", "攻撃Lev")},
-    {2, "coinsCaption", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), QT_TRANSLATE_NOOP("dovik::MainWindow", "見つけた金貨")},
-    {5, "defenseCaption", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), QT_TRANSLATE_NOOP("dovik::MainWindow", "防御Lev")},
+    {ValueBox::Score, "scoreCaption", {304, 8, 109, 16}, Qt::AlignRight, QColor(0xC0, 0xFF, 0xC0), QT_TRANSLATE_NOOP("dovik::MainWindow", "スコア")},
+    {ValueBox::CaveLevel, "levelCaption", {304, 32, 108, 16}, Qt::AlignRight, QColor(0x00, 0x9D, 0x3C), QT_TRANSLATE_NOOP("dovik::MainWindow", "洞窟のレベル")},
+    {ValueBox::Stamina, "staminaCaption", {512, 32, 36, 16}, Qt::AlignLeft, QColor(0x00, 0xFF, 0xFF), QT_TRANSLATE_NOOP("dovik::MainWindow", "体力")},
+    {ValueBox::PanelsTurned, "panelsTurnedCaption", {304, 48, 108, 16}, Qt::AlignRight, QColor(0xFF, 0x0F, 0x7B), QT_TRANSLATE_NOOP("dovik::MainWindow", "めくったパネル")},
+    {ValueBox::AttackLevel, "attackCaption", {488, 48, 63, 16}, Qt::AlignLeft, QColor(0xFF, 0x00, 0x00), QT_TRANSLATE_NOOP("dovik::MainWindow", "攻撃Lev")},
+    {ValueBox::Coins, "coinsCaption", {304, 64, 108, 16}, Qt::AlignRight, QColor(0xFF, 0xFF, 0x00), QT_TRANSLATE_NOOP("dovik::MainWindow", "見つけた金貨")},
+    {ValueBox::DefenseLevel, "defenseCaption", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), QT_TRANSLATE_NOOP("dovik::MainWindow", "防御Lev")},
 };
 
 // Top-left corners of the value boxes: white figures on black.
 // Their object names, in the order of the corners.
-inline constexpr const char *ValueBoxNames[7] = {"levelBox", "panelsTurnedBox", "coinsBox", "staminaBox",
+inline constexpr const char *ValueBoxNames[ValueBoxCount] = {"levelBox", "panelsTurnedBox", "coinsBox", "staminaBox",
                                                  "attackBox", "defenseBox", "scoreBox"};
-inline constexpr QPoint ValueBoxCorners[7] = {{416, 32}, {416, 48}, {416, 64}, {552, 32},
+inline constexpr QPoint ValueBoxCorners[ValueBoxCount] = {{416, 32}, {416, 48}, {416, 64}, {552, 32},
                                               {552, 48}, {552, 64}, {416, 8}};
 inline constexpr QSize ValueBoxSize(65, 17);
 inline constexpr Qt::GlobalColor ValueBoxText = Qt::white;

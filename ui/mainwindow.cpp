@@ -158,7 +158,7 @@ void MainWindow::BuildControls()
     board_->move(BoardCorner);
     connect(board_, &BoardPicture::mouseDown, this, &MainWindow::TurnPanelAt);
 
-    for (int c = 0; c < 7; ++c) {
+    for (int c = 0; c < ValueBoxCount; ++c) {
         const Caption &caption = Captions[c];
         QLabel *label = MakeLabel(client_, QLatin1String(caption.name), caption.geometry);
         label->setFont(JapaneseGothic(CaptionPixels, true));
@@ -167,15 +167,15 @@ void MainWindow::BuildControls()
         label->setText(tr(caption.text));
         captions_[c] = label;
     }
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < ValueBoxCount; ++i) {
         valueBoxes_[i] = MakeSunkenBox(client_, QLatin1String(ValueBoxNames[i]),
                                  QRect(ValueBoxCorners[i], ValueBoxSize), ValueBoxText, ValueBoxGround);
         valueBoxes_[i]->setFont(JapaneseGothic(ValueBoxPixels, true));
         valueBoxes_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valueBoxes_[i]->setIndent(0);
         // Before its first text, which a screen reader may already be reading.
-        for (int c = 0; c < 7; ++c)
-            if (Captions[c].valueBox == i) {
+        for (int c = 0; c < ValueBoxCount; ++c)
+            if (Index(Captions[c].valueBox) == i) {
                 captions_[c]->setBuddy(valueBoxes_[i]);
                 MakeValueBox(valueBoxes_[i], captions_[c]->text());
             }
@@ -249,9 +249,9 @@ void MainWindow::BuildMenus()
 
 void MainWindow::RetranslateUi()
 {
-    for (int c = 0; c < 7; ++c) {
+    for (int c = 0; c < ValueBoxCount; ++c) {
         captions_[c]->setText(tr(Captions[c].text));
-        MakeValueBox(valueBoxes_[Captions[c].valueBox], captions_[c]->text());
+        MakeValueBox(valueBoxes_[Index(Captions[c].valueBox)], captions_[c]->text());
     }
     if (state_.CaveLevel != 0)
         SetValue(ValueBox::CaveLevel, LevelName(state_.CaveLevel));

@@ -122,8 +122,8 @@ private:
 
     QWidget *client_ = nullptr;
     BoardPicture *board_ = nullptr;
-    std::array<QLabel *, 7> captions_{};     // in the order of the Captions table
-    std::array<QLabel *, 7> valueBoxes_{};
+    std::array<QLabel *, ValueBoxCount> captions_{};     // in the order of the Captions table
+    std::array<QLabel *, ValueBoxCount> valueBoxes_{};
     std::array<QLabel *, 3> messageLines_{};
     PictureBox *portraitBox_ = nullptr;          
     std::array<PictureBox *, 4> monsterBoxes_{};  // at the monster kinds 1..3

@@ -5,7 +5,7 @@
 
 namespace dovik {
 
-// A display on the stage (pic_Pimo(0), pic_MonsN(0), pic_T): shows its picture at
+// A display on the stage (the portrait, a monster, the treasure): shows its picture at
 // its logical size, unscaled, and the same while the window is disabled for a turn.
 class PictureBox : public QWidget {
     Q_OBJECT

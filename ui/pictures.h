@@ -2,6 +2,7 @@
 
 #include "game/monsters.h"
 #include "game/portrait.h"
+#include "game/tiles.h"
 
 #include <QIcon>
 #include <QImage>
@@ -57,7 +58,7 @@ private:
 
     qreal ratio_;
     // All filled on first use.
-    mutable QImage plainTiles_[7];
+    mutable QImage plainTiles_[TileCount];
     mutable std::map<std::tuple<int, int, int>, QImage> tiles_;
     mutable std::map<int, QPixmap> portraits_;
     mutable std::map<std::pair<int, int>, QPixmap> monsters_;

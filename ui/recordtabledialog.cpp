@@ -1,5 +1,7 @@
 #include "ui/recordtabledialog.h"
 
+#include "game/levels.h"
+
 #include "records/recordstore.h"
 #include "ui/japanesefont.h"
 #include "ui/rundialog.h"
@@ -55,7 +57,7 @@ RecordTableDialog::RecordTableDialog(RecordStore &records, QWidget *parent)
         headings_[h]->setFont(Headings[h].levelFont ? levelFont : font());
     }
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < LevelCount; ++i) {
         const int top = 16 + 24 * i;
         nameLabels_[i] = MakeLabel(this, QStringLiteral("name(%1)").arg(i), {64, top, 121, 17},
                              QStringLiteral("Nothing"));
@@ -111,7 +113,7 @@ void RecordTableDialog::changeEvent(QEvent *event)
 
 void RecordTableDialog::FillTable()
 {
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < LevelCount; ++i) {
         nameLabels_[i]->setText(records_.Name(qint16(i + 1)));
         pointLabels_[i]->setText(QString::number(records_.Points(qint16(i + 1))));
     }

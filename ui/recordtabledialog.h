@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/levels.h"
+
 #include <QDialog>
 
 #include <array>
@@ -31,8 +33,8 @@ private:
 
     RecordStore &records_;
     std::array<QLabel *, 5> headings_{}; // the columns, then the levels
-    std::array<QLabel *, 3> nameLabels_{};
-    std::array<QLabel *, 3> pointLabels_{};
+    std::array<QLabel *, LevelCount> nameLabels_{};
+    std::array<QLabel *, LevelCount> pointLabels_{};
     QPushButton *okButton_;
     QPushButton *resetButton_;
 };

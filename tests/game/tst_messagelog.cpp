@@ -43,7 +43,7 @@ void TestMessageLog::pushScrollsTheLogAndRewritesEveryLine()
 
     QCOMPARE((QStringList{state.MessageLines[1], state.MessageLines[2], state.MessageLines[3]}), lines);
     QVERIFY(state.MessageLines[0].isEmpty());
-    // Each push rewrites lbl_Msg(0), (1), (2) in that order, top line oldest.
+    // Each push rewrites lines 0, 1 and 2 in that order, top line oldest.
     QCOMPARE(window.calls.mid(window.calls.size() - 3),
              (QStringList{"line0:" + lines[0], "line1:" + lines[1], "msg:" + lines[2]}));
     QCOMPARE(window.calls.size(), pushed.size() * 3);

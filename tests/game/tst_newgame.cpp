@@ -19,7 +19,7 @@ private slots:
     void levelItemStartsThatLevel();
 };
 
-// The first game of a run, as Form_Load starts it: level Nomal, fresh state.
+// The first game of a run, as the window starts it: level Nomal, fresh state.
 void TestNewGame::startsAGameInOrder()
 {
     GameState state;

@@ -170,7 +170,7 @@ void TestLayout::windowFollowsTheLayoutTable()
         QCOMPARE(label->text(), QString::fromUtf8(caption.text));
         QCOMPARE(label->font().pixelSize(), layout::CaptionPixels);
         QCOMPARE(label->palette().color(QPalette::WindowText), caption.colour);
-        QCOMPARE(label->buddy(), client->findChild<QWidget *>(QString(layout::ValueBoxNames[caption.valueBox])));
+        QCOMPARE(label->buddy(), client->findChild<QWidget *>(QString(layout::ValueBoxNames[Index(caption.valueBox)])));
     }
     for (int i = 0; i < 7; ++i) {
         const auto *box = client->findChild<QLabel *>(QString(layout::ValueBoxNames[i]));

@@ -2,6 +2,7 @@
 // the real window and how much CPU it takes meanwhile, and how many turns per
 // second the rules run with a window that does nothing, and how long the sound
 // module takes from the request to load it to ready to play.
+#include "game/cues.h"
 #include "game/game.h"
 #include "game/randomsource.h"
 #include "records/recordstore.h"
@@ -130,7 +131,7 @@ void SoundModuleLoad(int loads)
         else
             later.push_back(loaded);
         clock.start();
-        player.PlayCue(QStringLiteral("\\snd\\Popen.wav"));
+        player.PlayCue(CueText(Cue::Open));
         while (player.PlayingCue().isEmpty() && clock.elapsed() < 5000)
             QThread::usleep(200);
         cues.push_back(player.PlayingCue().isEmpty() ? NAN : ms(clock));

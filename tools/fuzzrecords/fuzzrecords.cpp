@@ -51,7 +51,7 @@ void WriteBytes(const QString &path, const QByteArray &bytes)
 
 bool SameTable(const RecordTable &a, const RecordTable &b)
 {
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = EasyLevel; level <= LevelCount; ++level) {
         if (a.names[level] != b.names[level] || a.points[level] != b.points[level])
             return false;
     }
@@ -61,7 +61,7 @@ bool SameTable(const RecordTable &a, const RecordTable &b)
 bool IsEmptyTable(const RecordTable &table)
 {
     RecordTable empty;
-    for (int level = 1; level <= 3; ++level)
+    for (int level = EasyLevel; level <= LevelCount; ++level)
         empty.names[level] = QStringLiteral("Nothing");
     return SameTable(table, empty);
 }
