@@ -9,7 +9,6 @@
 #include "ui/afterexposed.h"
 #include "ui/boardgeometry.h"
 #include "ui/boardpicture.h"
-#include "ui/datafolders.h"
 #include "ui/firstframe.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
@@ -85,24 +84,12 @@ PictureBox *MakePictureBox(QWidget *parent, const QString &name, const QRect &ge
 
 } // namespace
 
-MainWindow::MainWindow()
-    : MainWindow(nullptr,
-            RecordStore::FilePath(QCoreApplication::applicationDirPath(),
-                                  !RunsFromBuildFolder(QCoreApplication::applicationDirPath())),
-            1.0)
-{
-}
-
-MainWindow::MainWindow(RandomSource &random, const QString &recordFile, double pauseScale)
-    : MainWindow(&random, recordFile, pauseScale)
-{
-}
-
-MainWindow::MainWindow(RandomSource *random, const QString &recordFile, double pauseScale)
+MainWindow::MainWindow(RandomSource &random, const QString &recordFile, double pauseScale,
+                       const QString &cueFolder)
     : random_(random),
       records_(recordFile),
       pictures_(devicePixelRatioF()),
-      cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{}),
+      cues_(cueFolder, CuePlayer::Deferred{}),
       pause_(pauseScale)
 {
     setWindowTitle(QStringLiteral("Dovik"));
@@ -282,11 +269,7 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::StartFirstGame()
 {
-    if (!random_) {
-        clockRandom_ = std::make_unique<ClockRandomSource>();
-        random_ = clockRandom_.get();
-    }
-    game_ = std::make_unique<Game>(state_, *this, *random_, records_);
+    game_ = std::make_unique<Game>(state_, *this, random_, records_);
     state_.CaveLevel = 2;
     // A record file that cannot be read or made leaves the empty records and the
     // game starts all the same.

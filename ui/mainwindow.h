@@ -34,12 +34,14 @@ class MainWindow : public QMainWindow, public GameWindow {
     Q_OBJECT
 
 public:
-    // The program's window: chance seeded from the clock, the record file and
-    // the sound cues beside the program, pauses of their real length.
-    MainWindow();
-    // For tests: their own chance and record file, and the pause clock scaled by
-    // pauseScale (0.01 makes a pause of 2000 ms last 20 ms).
-    MainWindow(RandomSource &random, const QString &recordFile, double pauseScale);
+    // The game draws chance from random, which outlives the window, and keeps
+    // its records in recordFile; every pause lasts its length times pauseScale
+    // (0.01 makes 2000 ms last 20 ms), and the cues are snd/ in cueFolder.
+    // main.cpp passes chance seeded from the clock, the program's RecordFile and
+    // CueFolder, and 1; a window without a cue folder, as in the tests, finds
+    // no cue to play.
+    MainWindow(RandomSource &random, const QString &recordFile, double pauseScale,
+               const QString &cueFolder = QString());
     ~MainWindow() override;
 
     Game &game() { return *game_; }
@@ -94,8 +96,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    MainWindow(RandomSource *random, const QString &recordFile, double pauseScale);
-
     void StartFirstGame();
     void Shutdown();
     void BuildControls();
@@ -109,8 +109,7 @@ private:
     void TurnPanelAt(qint16 button, qint16 shift, float x, float y);
 
     GameState state_;
-    RandomSource *random_;
-    std::unique_ptr<RandomSource> clockRandom_;
+    RandomSource &random_;
     std::unique_ptr<Game> game_;
     RecordStore records_;
     std::optional<FileFailure> loadFailure_; // shown once the window is up
