@@ -15,16 +15,14 @@
 #include <array>
 #include <memory>
 
-class QAction;
-class QLabel;
-class QMenu;
-
 class QDialog;
+class QLabel;
 
 namespace dovik {
 
 class BoardPicture;
 class HowToPlay;
+class MenuBar;
 class PictureBox;
 
 // The main window: the board, the status figures, the message log and the stage,
@@ -130,15 +128,7 @@ private:
     qint16 portrait_ = 0;                    // what each display shows, 0 for nothing
     std::array<int, 4> monsterFrame_{};
 
-    QMenu *gameMenu_ = nullptr;
-    QMenu *levelMenu_ = nullptr;
-    QAction *newGameAction_ = nullptr;
-    std::array<QAction *, 4> levelActions_{};       // 1..3
-    QAction *recordsAction_ = nullptr;
-    QAction *soundAction_ = nullptr;
-    QAction *endAction_ = nullptr;
-    QAction *aboutAction_ = nullptr;
-    QAction *howToPlayAction_ = nullptr;
+    std::unique_ptr<MenuBar> menus_;
     QPointer<HowToPlay> howToPlay_;
 };
 
