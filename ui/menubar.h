@@ -17,7 +17,8 @@ namespace dovik {
 // 言語 / Language, End), About, and How to play F1, with their object names,
 // shortcuts, check marks and texts. It only builds them: the main window
 // connects each command to what it does, and the benchmark's floor window
-// shows them bare. QtWidgets alone, so the floor takes nothing else with it.
+// shows them bare. It links QtWidgets alone (the level names are a header's
+// table), so the floor takes nothing of the game with it.
 class MenuBar {
     // The menus are the main window's, and their texts are translated as such.
     Q_DECLARE_TR_FUNCTIONS(dovik::MainWindow)
