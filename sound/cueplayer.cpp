@@ -60,6 +60,8 @@ QString CuePlayer::SoundModule()
 
 QString CuePlayer::CueFile(const QString &cue) const
 {
+    if (folder_.isEmpty())
+        return QString();
     QString relative = cue;
     relative.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return folder_ + relative;

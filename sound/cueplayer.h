@@ -49,7 +49,8 @@ public:
     QString OutputName() const;
 
     // The file a cue text names: the cue folder followed by the text, with
-    // the backslashes as this system's separators.
+    // the backslashes as this system's separators. A player without a cue
+    // folder has no files, rather than ones under the root.
     QString CueFile(const QString &cue) const;
 
     // The cues of game/cues.h, as texts.

@@ -1,5 +1,7 @@
 #include "ui/datafolders.h"
 
+#include "records/recordstore.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,6 +17,11 @@ QString CueFolder(const QString &programFolder)
     if (RunsFromBuildFolder(programFolder))
         return QDir::cleanPath(programFolder);
     return QDir::cleanPath(QDir(programFolder).filePath(QStringLiteral(DOVIK_DATA_FROM_BIN)));
+}
+
+QString RecordFile(const QString &programFolder)
+{
+    return RecordStore::FilePath(programFolder, !RunsFromBuildFolder(programFolder));
 }
 
 QString SoundModuleFile(const QString &programFolder)

@@ -14,6 +14,11 @@ bool RunsFromBuildFolder(const QString &programFolder);
 // The folder that holds snd/.
 QString CueFolder(const QString &programFolder);
 
+// dovik.dat where RecordStore::FilePath puts it for this program. The game and
+// --check-data both ask here, so they name the same file; once a run, as it may
+// create the user's folder.
+QString RecordFile(const QString &programFolder);
+
 // The sound module (CuePlayer): beside the program in its build folder, else in
 // the install's library folder, by a fixed relative path like the data folder.
 QString SoundModuleFile(const QString &programFolder);

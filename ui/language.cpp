@@ -2,11 +2,9 @@
 
 #include "ui/settingsfile.h"
 
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMenu>
 #include <QTranslator>
 
 namespace dovik {
@@ -103,36 +101,11 @@ Language CurrentLanguage()
     return current;
 }
 
-QMenu *MakeLanguageMenu(QWidget *parent)
+void ChooseLanguage(Language language)
 {
-    auto *menu = new QMenu(QStringLiteral("言語 / Language"), parent);
-    menu->setObjectName(QStringLiteral("languageMenu"));
-    auto *group = new QActionGroup(menu);
-    group->setExclusive(true);
-    const struct {
-        Language language;
-        const char *name;
-        const char *code;
-    } items[] = {{Language::Japanese, "日本語", JapaneseCode}, {Language::English, "English", EnglishCode}};
-    for (const auto &item : items) {
-        QAction *action = menu->addAction(QString::fromUtf8(item.name));
-        action->setObjectName(QStringLiteral("language(%1)").arg(QLatin1String(item.code)));
-        action->setCheckable(true);
-        action->setChecked(CurrentLanguage() == item.language);
-        group->addAction(action);
-        QObject::connect(action, &QAction::triggered, menu, [language = item.language] {
-            if (language != CurrentLanguage())
-                ApplyLanguage(language);
-            SaveLanguage(language);
-        });
-    }
-    // The mark follows a language applied from elsewhere too.
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
-        const QList<QAction *> actions = menu->actions();
-        actions[0]->setChecked(CurrentLanguage() == Language::Japanese);
-        actions[1]->setChecked(CurrentLanguage() == Language::English);
-    });
-    return menu;
+    if (language != CurrentLanguage())
+        ApplyLanguage(language);
+    SaveLanguage(language);
 }
 
 } // namespace dovik

@@ -5,9 +5,6 @@
 
 #include <optional>
 
-class QMenu;
-class QWidget;
-
 namespace dovik {
 
 // The game speaks Japanese, its own language, or English.
@@ -33,9 +30,8 @@ Language StartLanguage();
 void ApplyLanguage(Language language);
 Language CurrentLanguage();
 
-// The Game menu's "言語 / Language" submenu: "日本語" and "English", each named in
-// itself and with the same title in both languages, so a player who cannot read
-// the one on screen still finds their own. Choosing one applies and saves it.
-QMenu *MakeLanguageMenu(QWidget *parent);
+// The player's choice in the Language menu: applied unless it is on screen
+// already, and saved either way.
+void ChooseLanguage(Language language);
 
 } // namespace dovik

@@ -1,5 +1,5 @@
 #include "ui/japanesefont.h"
-#include "records/recordstore.h"
+#include "game/randomsource.h"
 #include "ui/boardpicture.h"
 #include "ui/closeonsignal.h"
 #include "sound/cueplayer.h"
@@ -57,8 +57,7 @@ int CheckData()
         out << "sound module: " << module.fileName() << '\n';
     else
         out << "missing sound module: " << module.errorString() << '\n';
-    out << "record file: "
-        << dovik::RecordStore::FilePath(programFolder, !dovik::RunsFromBuildFolder(programFolder)) << '\n';
+    out << "record file: " << dovik::RecordFile(programFolder) << '\n';
     out << "runs from: " << (dovik::RunsFromBuildFolder(programFolder) ? "build folder" : "install")
         << '\n';
     return found == dovik::CuePlayer::CueTexts().size() && moduleLoads ? 0 : 1;
@@ -124,16 +123,20 @@ int main(int argc, char *argv[])
     // The saved choice, else the desktop's languages; before the window's first text.
     dovik::ApplyLanguage(dovik::StartLanguage());
 
-    dovik::CuePlayer::SetSoundModule(dovik::SoundModuleFile(QCoreApplication::applicationDirPath()));
-    dovik::MainWindow form;
-    dovik::CloseOnSignal closeOnSignal(&form);
-    QObject::connect(&form, &dovik::MainWindow::programEnding, &app, [] { QCoreApplication::exit(0); });
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    dovik::CuePlayer::SetSoundModule(dovik::SoundModuleFile(programFolder));
+    // Made before the window and ended after it: its game draws from it.
+    dovik::ClockRandomSource chance;
+    dovik::MainWindow window(chance, dovik::RecordFile(programFolder), 1.0,
+                             dovik::CueFolder(programFolder));
+    dovik::CloseOnSignal closeOnSignal(&window);
+    QObject::connect(&window, &dovik::MainWindow::programEnding, &app, [] { QCoreApplication::exit(0); });
     // Reading the icon is no part of the first view (its image readers take
     // longer than the board); the window takes it once the view is up.
-    dovik::AfterFirstFrame::Run(form.board(), [] {
+    dovik::AfterFirstFrame::Run(window.board(), [] {
         QApplication::setWindowIcon(dovik::Pictures::WindowIcon());
     });
-    dovik::ReportFirstFrameIfAsked(form.board());
-    form.show();
+    dovik::ReportFirstFrameIfAsked(window.board());
+    window.show();
     return app.exec();
 }

@@ -9,11 +9,11 @@
 #include "ui/afterexposed.h"
 #include "ui/boardgeometry.h"
 #include "ui/boardpicture.h"
-#include "ui/datafolders.h"
 #include "ui/firstframe.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
 #include "ui/layout.h"
+#include "ui/menubar.h"
 #include "ui/picturebox.h"
 #include "ui/ratiowatcher.h"
 #include "ui/soundsetting.h"
@@ -87,24 +87,12 @@ PictureBox *MakePictureBox(QWidget *parent, const QString &name, const QRect &ge
 
 } // namespace
 
-MainWindow::MainWindow()
-    : MainWindow(nullptr,
-            RecordStore::FilePath(QCoreApplication::applicationDirPath(),
-                                  !RunsFromBuildFolder(QCoreApplication::applicationDirPath())),
-            1.0)
-{
-}
-
-MainWindow::MainWindow(RandomSource &random, const QString &recordFile, double pauseScale)
-    : MainWindow(&random, recordFile, pauseScale)
-{
-}
-
-MainWindow::MainWindow(RandomSource *random, const QString &recordFile, double pauseScale)
+MainWindow::MainWindow(RandomSource &random, const QString &recordFile, double pauseScale,
+                       const QString &cueFolder)
     : random_(random),
       records_(recordFile),
       pictures_(devicePixelRatioF()),
-      cues_(CueFolder(QCoreApplication::applicationDirPath()), CuePlayer::Deferred{}),
+      cues_(cueFolder, CuePlayer::Deferred{}),
       pause_(pauseScale)
 {
     setWindowTitle(QStringLiteral("Dovik"));
@@ -210,40 +198,21 @@ void MainWindow::BuildMenus()
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
     bar->setPalette(palette);
 
-    gameMenu_ = bar->addMenu(QString());
-    gameMenu_->setObjectName(QStringLiteral("gameMenu"));
-    newGameAction_ = gameMenu_->addAction(QString(), this, &MainWindow::StartNewGame);
-    newGameAction_->setObjectName(QStringLiteral("newGame"));
-    newGameAction_->setShortcut(QKeySequence(Qt::Key_F5));
-
-    levelMenu_ = gameMenu_->addMenu(QString());
-    levelMenu_->setObjectName(QStringLiteral("levelMenu"));
-    for (qint16 index = 1; index <= 3; ++index) {
-        levelActions_[index] = levelMenu_->addAction(QString(), this,
-                                           [this, index] { ChooseLevel(index); });
-        levelActions_[index]->setObjectName(QStringLiteral("level(%1)").arg(index));
-        levelActions_[index]->setCheckable(true);
-    }
-    levelActions_[2]->setChecked(true);
-
-    recordsAction_ = gameMenu_->addAction(QString(), this, &MainWindow::ShowRecords);
-    recordsAction_->setObjectName(QStringLiteral("records"));
-    soundAction_ = gameMenu_->addAction(QString());
-    soundAction_->setObjectName(QStringLiteral("sound"));
-    soundAction_->setCheckable(true);
-    soundAction_->setChecked(cues_.SoundOn());
-    connect(soundAction_, &QAction::triggered, this, &MainWindow::SwitchSound);
-    gameMenu_->addMenu(MakeLanguageMenu(gameMenu_));
-    gameMenu_->addSeparator();
-    endAction_ = gameMenu_->addAction(QString(), this, &MainWindow::Quit);
-    endAction_->setObjectName(QStringLiteral("end"));
-
-    aboutAction_ = bar->addAction(QString(), this, &MainWindow::ShowAbout);
-    aboutAction_->setObjectName(QStringLiteral("about"));
-    // About(&A) stays a command of its own; How to play stands beside it.
-    howToPlayAction_ = bar->addAction(QString(), this, &MainWindow::ShowHowToPlay);
-    howToPlayAction_->setObjectName(QStringLiteral("howToPlay"));
-    howToPlayAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    menus_ = std::make_unique<MenuBar>(bar, DefaultLevel, cues_.SoundOn(), CurrentLanguage());
+    connect(menus_->newGame, &QAction::triggered, this, &MainWindow::StartNewGame);
+    for (qint16 index = 1; index <= 3; ++index)
+        connect(menus_->levels[index], &QAction::triggered, this, [this, index] { ChooseLevel(index); });
+    connect(menus_->records, &QAction::triggered, this, &MainWindow::ShowRecords);
+    connect(menus_->sound, &QAction::triggered, this, &MainWindow::SwitchSound);
+    for (Language language : {Language::Japanese, Language::English})
+        connect(menus_->languageItem(language), &QAction::triggered, this,
+                [language] { ChooseLanguage(language); });
+    // The mark follows a language applied from elsewhere too.
+    connect(menus_->languageMenu, &QMenu::aboutToShow, this,
+            [this] { menus_->CheckLanguage(CurrentLanguage()); });
+    connect(menus_->end, &QAction::triggered, this, &MainWindow::Quit);
+    connect(menus_->about, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(menus_->howToPlay, &QAction::triggered, this, &MainWindow::ShowHowToPlay);
     RetranslateUi();
 }
 
@@ -262,33 +231,19 @@ void MainWindow::RetranslateUi()
         if (monsterFrame_[Number(kind)] != 0)
             monsterBoxes_[Number(kind)]->setAccessibleName(MonsterName(kind, monsterFrame_[Number(kind)]));
     treasureBox_->setAccessibleName(TreasureName());
-
-    gameMenu_->setTitle(tr("Game(&G)"));
-    newGameAction_->setText(tr("New Game(&N)"));
-    levelMenu_->setTitle(tr("Level(&L)"));
-    for (qint16 index = 1; index <= 3; ++index)
-        levelActions_[index]->setText(LevelName(index));
-    recordsAction_->setText(tr("High Score(&H)"));
-    soundAction_->setText(tr("Sound(&S)"));
-    endAction_->setText(tr("End(&X)"));
-    aboutAction_->setText(tr("About(&A)"));
-    howToPlayAction_->setText(tr("遊び方(&H)"));
+    menus_->Retranslate();
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && gameMenu_)
+    if (event->type() == QEvent::LanguageChange && menus_)
         RetranslateUi();
 }
 
 void MainWindow::StartFirstGame()
 {
-    if (!random_) {
-        clockRandom_ = std::make_unique<ClockRandomSource>();
-        random_ = clockRandom_.get();
-    }
-    game_ = std::make_unique<Game>(state_, *this, *random_, records_);
+    game_ = std::make_unique<Game>(state_, *this, random_, records_);
     state_.CaveLevel = DefaultLevel;
     // A record file that cannot be read or made leaves the empty records and the
     // game starts all the same.
@@ -343,8 +298,7 @@ void MainWindow::ChooseLevel(qint16 index)
     game_->ChooseLevel(index);
     // The check mark follows the level in play (choosing an item also toggles
     // its own mark, so every item is set).
-    for (int level = 1; level <= 3; ++level)
-        levelActions_[level]->setChecked(level == state_.CaveLevel);
+    menus_->CheckLevel(state_.CaveLevel);
 }
 
 void MainWindow::ShowRecords()

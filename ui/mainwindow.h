@@ -15,16 +15,14 @@
 #include <array>
 #include <memory>
 
-class QAction;
-class QLabel;
-class QMenu;
-
 class QDialog;
+class QLabel;
 
 namespace dovik {
 
 class BoardPicture;
 class HowToPlay;
+class MenuBar;
 class PictureBox;
 
 // The main window: the board, the status figures, the message log and the stage,
@@ -34,12 +32,14 @@ class MainWindow : public QMainWindow, public GameWindow {
     Q_OBJECT
 
 public:
-    // The program's window: chance seeded from the clock, the record file and
-    // the sound cues beside the program, pauses of their real length.
-    MainWindow();
-    // For tests: their own chance and record file, and the pause clock scaled by
-    // pauseScale (0.01 makes a pause of 2000 ms last 20 ms).
-    MainWindow(RandomSource &random, const QString &recordFile, double pauseScale);
+    // The game draws chance from random, which outlives the window, and keeps
+    // its records in recordFile; every pause lasts its length times pauseScale
+    // (0.01 makes 2000 ms last 20 ms), and the cues are snd/ in cueFolder.
+    // main.cpp passes chance seeded from the clock, the program's RecordFile and
+    // CueFolder, and 1; a window without a cue folder, as in the tests, finds
+    // no cue to play.
+    MainWindow(RandomSource &random, const QString &recordFile, double pauseScale,
+               const QString &cueFolder = QString());
     ~MainWindow() override;
 
     Game &game() { return *game_; }
@@ -93,8 +93,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    MainWindow(RandomSource *random, const QString &recordFile, double pauseScale);
-
     void StartFirstGame();
     void Shutdown();
     void BuildControls();
@@ -109,8 +107,7 @@ private:
     void TurnPanelAt(qint16 button, qint16 shift, float x, float y);
 
     GameState state_;
-    RandomSource *random_;
-    std::unique_ptr<RandomSource> clockRandom_;
+    RandomSource &random_;
     std::unique_ptr<Game> game_;
     RecordStore records_;
     std::optional<FileFailure> loadFailure_; // shown once the window is up
@@ -132,15 +129,7 @@ private:
     std::optional<Portrait> portrait_;
     std::array<int, 4> monsterFrame_{};
 
-    QMenu *gameMenu_ = nullptr;
-    QMenu *levelMenu_ = nullptr;
-    QAction *newGameAction_ = nullptr;
-    std::array<QAction *, 4> levelActions_{};       // 1..3
-    QAction *recordsAction_ = nullptr;
-    QAction *soundAction_ = nullptr;
-    QAction *endAction_ = nullptr;
-    QAction *aboutAction_ = nullptr;
-    QAction *howToPlayAction_ = nullptr;
+    std::unique_ptr<MenuBar> menus_;
     QPointer<HowToPlay> howToPlay_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// Whole files read and written, and a folder's snapshot, for the tests that
-// check what the record-file code leaves on disk.
+// Whole files read and written, a folder's snapshot and a folder in a file's
+// way, for the tests that check what the record-file code leaves on disk.
 
 #include <QByteArray>
 #include <QDir>
@@ -34,4 +34,11 @@ inline QMap<QString, QByteArray> Snapshot(const QString &root)
         entries.insert(path, it.fileInfo().isDir() ? QByteArray("<folder>") : ReadBytes(path));
     }
     return entries;
+}
+
+// A folder where a file is expected: it can be neither read nor replaced nor
+// removed, by root too.
+inline bool PutFolderAt(const QString &path)
+{
+    return (!QFile::exists(path) || QFile::remove(path)) && QDir().mkpath(path + "/in the way");
 }

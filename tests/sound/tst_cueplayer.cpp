@@ -26,18 +26,21 @@ private slots:
 
 void TestCuePlayer::cueFile_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("cue");
     QTest::addColumn<QString>("file");
-    QTest::newRow("Popen") << "\\snd\\Popen.wav" << "/opt/dovik/snd/Popen.wav";
-    QTest::newRow("capitals kept") << "\\snd\\Sdown.wav" << "/opt/dovik/snd/Sdown.wav";
-    QTest::newRow("no separator added") << "snd\\S1.wav" << "/opt/doviksnd/S1.wav";
+    QTest::newRow("Popen") << "/opt/dovik" << "\\snd\\Popen.wav" << "/opt/dovik/snd/Popen.wav";
+    QTest::newRow("capitals kept") << "/opt/dovik" << "\\snd\\Sdown.wav" << "/opt/dovik/snd/Sdown.wav";
+    QTest::newRow("no separator added") << "/opt/dovik" << "snd\\S1.wav" << "/opt/doviksnd/S1.wav";
+    QTest::newRow("no folder") << "" << "\\snd\\Popen.wav" << "";
 }
 
 void TestCuePlayer::cueFile()
 {
+    QFETCH(QString, folder);
     QFETCH(QString, cue);
     QFETCH(QString, file);
-    CuePlayer cues("/opt/dovik", CuePlayer::Deferred{});
+    CuePlayer cues(folder, CuePlayer::Deferred{});
     QCOMPARE(cues.CueFile(cue), file);
 }
 

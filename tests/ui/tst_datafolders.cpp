@@ -1,6 +1,5 @@
 #include "ui/datafolders.h"
 
-#include "records/recordstore.h"
 #include "tests/common/testfiles.h"
 
 #include <QDir>
@@ -76,7 +75,7 @@ void tst_DataFolders::layout()
     QCOMPARE(RunsFromBuildFolder(program), buildFolder);
     QCOMPARE(CueFolder(program), QDir::cleanPath(root.filePath(cueFolder)));
     QCOMPARE(SoundModuleFile(program), QDir::cleanPath(root.filePath(soundModule)));
-    const QString record = RecordStore::FilePath(program, !RunsFromBuildFolder(program));
+    const QString record = RecordFile(program);
     QCOMPARE(record, (userRecord ? userData : program) + "/dovik.dat");
     if (userRecord)
         QVERIFY(QFileInfo(userData).isDir());

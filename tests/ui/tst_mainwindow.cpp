@@ -1,17 +1,15 @@
-// The main window: its menus, the About box, the pause, and whole turns driven
-// through the board with a scripted cave, as far as the record file and the end
-// of the program.
-#include "ui/mainwindow.h"
+// The main window: its menus, the About box, and whole turns driven through the
+// board with a scripted cave, as far as the record file and the end of the
+// program.
+#include "tests/common/mainwindowsuite.h"
 
-#include "tests/common/cavescript.h"
 #include "records/recordfile.h"
-#include "tests/common/scriptedrandom.h"
+#include "tests/common/modalscript.h"
 #include "tests/common/testfiles.h"
 #include "ui/boardpicture.h"
 #include "ui/closeonsignal.h"
 #include "ui/picturebox.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QAction>
 #include <QDirIterator>
@@ -28,65 +26,12 @@
 #include <QtTest>
 
 #include <csignal>
-#include <functional>
 #include <memory>
 #include <unistd.h>
 
 using namespace dovik;
 
 namespace {
-
-// Runs one handler for each modal window that comes up, in order of appearance.
-// A modal window left open would block the test for good, so one that comes up
-// with no handler left fails the test, and it is closed then, as is the window
-// of a handler that failed.
-class ModalScript : public QObject {
-public:
-    ModalScript()
-    {
-        connect(&timer_, &QTimer::timeout, this, &ModalScript::Check);
-        timer_.start(5);
-    }
-    void Add(std::function<void(QWidget *)> handler) { handlers_.append(std::move(handler)); }
-    bool done() const { return handlers_.isEmpty(); }
-
-private:
-    void Check()
-    {
-        // The window's dialogs block nothing, so they are found among the
-        // visible windows rather than as Qt's active modal widget.
-        QPointer<QWidget> modal;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (qobject_cast<QDialog *>(window) && window->isVisible() && !handled_.contains(window)) {
-                modal = window;
-                break;
-            }
-        }
-        if (!modal)
-            return;
-        handled_.append(modal);
-        if (handlers_.isEmpty()) {
-            QTest::qFail(qPrintable("a modal window came up unexpectedly: " + modal->windowTitle()),
-                         __FILE__, __LINE__);
-        } else {
-            const auto handler = handlers_.takeFirst();
-            handler(modal);
-            if (!QTest::currentTestFailed())
-                return;
-        }
-        if (auto *dialog = qobject_cast<QDialog *>(modal.data()); dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    }
-
-    QList<std::function<void(QWidget *)>> handlers_;
-    QList<QPointer<QWidget>> handled_;
-    QTimer timer_;
-};
-
-QPoint PanelCentre(int index)
-{
-    return {index % 20 * 15 + 7, index / 20 * 15 + 7};
-}
 
 // Types the name into the new-record dialog and presses Enter, as a player would.
 void EnterName(QWidget *window, const QString &text)
@@ -102,34 +47,13 @@ void EnterName(QWidget *window, const QString &text)
     QTest::keyClick(name, Qt::Key_Return); // OK is the default button
 }
 
-// The text of the warning box that reports a failed record-file operation, after
-// checking that it is one.
-QString FailureText(QWidget *window)
-{
-    auto *box = qobject_cast<QMessageBox *>(window);
-    if (!box || box->icon() != QMessageBox::Warning || box->windowTitle() != "Dovik"
-        || box->standardButtons() != QMessageBox::Ok)
-        return QString();
-    return box->text();
-}
-
-const QString LoadFailed = QStringLiteral("ハイスコアを読み込めませんでした。");
-const QString SaveFailed = QStringLiteral("ハイスコアを保存できませんでした。");
-
-// A folder where a file is expected: it can be neither read nor replaced nor
-// removed, by root too.
-bool PutFolderAt(const QString &path)
-{
-    return (!QFile::exists(path) || QFile::remove(path)) && QDir().mkpath(path + "/in the way");
-}
-
 enum class OpenDialog { About, HighScore, ResetFailure, NameDialog, SaveFailure, StartupFailure };
 
 } // namespace
 
 Q_DECLARE_METATYPE(OpenDialog)
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public MainWindowSuite {
     Q_OBJECT
 
 private slots:
@@ -144,12 +68,7 @@ private slots:
     void aboutBox();
     void highScoreShowsTheTable();
 
-    void pauseBlocksUntilTimer1Ticks();
-    void tickOutsideAPauseChangesNothing();
-
     void coinTurn();
-    void soundLoadsOnceTheFirstViewIsUp();
-    void clickBeforeTheFirstViewIsUp();
     void nothingStartsDuringATurn();
     void faceUpPanelStartsNothing();
     void wonGameWithNewRecord_data();
@@ -161,7 +80,6 @@ private slots:
     void keysDoNothingDuringATurnOrAfterTheGameEnds();
     void keyboardTurnTurnsTheCursorPanel();
     void screenReaderNamesAndValues();
-    void anotherRatioRendersBoardAndPicturesAgain();
 
     void closingDuringABattleEndsTheTurnAtOnce();
     void closingDuringTheNameDialogSavesNothing();
@@ -169,23 +87,9 @@ private slots:
     void closingWhileADialogIsOpen_data();
     void closingWhileADialogIsOpen();
 
-    void startupLoadFailureIsShown_data();
-    void startupLoadFailureIsShown();
     void saveAfterAFailedLoad_data();
     void saveAfterAFailedLoad();
     void startupRemovesStraySaveFiles();
-
-private:
-    void Create(const CaveScript &cave, double pauseScale = 0.001);
-    void Start(const CaveScript &cave, double pauseScale = 0.001);
-    void Click(int panel);
-    QString Label(const QString &name) const;
-    QStringList Log() const;
-
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString recordPath_;
-    std::unique_ptr<ScriptedRandom> random_;
-    std::unique_ptr<MainWindow> window_;
 };
 
 void TestMainWindow::initTestCase()
@@ -195,46 +99,12 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir_->isValid());
-    recordPath_ = dir_->filePath("dovik.dat");
-    random_ = std::make_unique<ScriptedRandom>();
+    InitWindow();
 }
 
 void TestMainWindow::cleanup()
 {
-    // The window goes first: its game holds the random source.
-    window_.reset();
-    if (random_)
-        QCOMPARE(random_->overdrawn(), 0);
-}
-
-void TestMainWindow::Create(const CaveScript &cave, double pauseScale)
-{
-    cave.AddTo(*random_);
-    window_ = std::make_unique<MainWindow>(*random_, recordPath_, pauseScale);
-}
-
-void TestMainWindow::Start(const CaveScript &cave, double pauseScale)
-{
-    Create(cave, pauseScale);
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-}
-
-void TestMainWindow::Click(int panel)
-{
-    QTest::mouseClick(window_->board(), Qt::LeftButton, Qt::NoModifier, PanelCentre(panel));
-}
-
-QString TestMainWindow::Label(const QString &name) const
-{
-    return window_->centralWidget()->findChild<QLabel *>(name)->text();
-}
-
-QStringList TestMainWindow::Log() const
-{
-    return {Label("messageLine(0)"), Label("messageLine(1)"), Label("messageLine(2)")};
+    CleanupWindow();
 }
 
 void TestMainWindow::startsAFreshNomalGame()
@@ -362,37 +232,6 @@ void TestMainWindow::highScoreShowsTheTable()
     QCOMPARE(shown, QStringList({"ピモ", "-5"}));
 }
 
-void TestMainWindow::pauseBlocksUntilTimer1Ticks()
-{
-    Start({}, 1.0);
-    // A polling wait never lets the event dispatcher block; a blocking one
-    // blocks and wakes only a few times in 50 ms of an idle program.
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    int blocked = 0, woken = 0;
-    bool dispatched = false;
-    const auto c1 = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&] { ++blocked; });
-    const auto c2 = connect(dispatcher, &QAbstractEventDispatcher::awake, [&] { ++woken; });
-    QTimer::singleShot(0, this, [&] { dispatched = true; });
-    window_->Pause(50);
-    disconnect(c1);
-    disconnect(c2);
-    QVERIFY(dispatched);
-    QVERIFY(blocked >= 1);
-    QVERIFY2(woken < 100, qPrintable(QString::number(woken)));
-}
-
-void TestMainWindow::tickOutsideAPauseChangesNothing()
-{
-    Start({});
-    const QStringList log = Log();
-    window_->EndPause();
-    QCOMPARE(Log(), log);
-    bool dispatched = false;
-    QTimer::singleShot(0, this, [&] { dispatched = true; });
-    window_->Pause(500);
-    QVERIFY(dispatched);
-}
-
 void TestMainWindow::coinTurn()
 {
     CaveScript cave;
@@ -427,39 +266,6 @@ void TestMainWindow::coinTurn()
     QVERIFY(window_->centralWidget()->isEnabled());
     QVERIFY(window_->menuBar()->isEnabled());
     QVERIFY(window_->board()->isEnabled());
-}
-
-void TestMainWindow::soundLoadsOnceTheFirstViewIsUp()
-{
-    Create({});
-    QVERIFY(!window_->cuePlayer().IsLoaded());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    QTRY_VERIFY(window_->cuePlayer().IsLoaded());
-}
-
-// A click that comes before the window has loaded what its first view does not
-// need turns the panel, sounds its cues and shows its portraits as any other
-// (the coin's 3, then 4 for the sensor's empty reading).
-void TestMainWindow::clickBeforeTheFirstViewIsUp()
-{
-    CaveScript cave;
-    cave.treasure = 300;
-    cave.placed[PanelCoin] = {0};
-    Create(cave);
-    QVERIFY(!window_->cuePlayer().IsLoaded());
-    Click(0);
-
-    QVERIFY(window_->cuePlayer().IsLoaded());
-    QCOMPARE(window_->cuePlayer().LastCue(), QString("\\snd\\Item.wav"));
-    const Pictures pictures(window_->devicePixelRatioF());
-    QCOMPARE(window_->board()->image().copy(QRect(QPoint(0, 0), pictures.Tile(2).size())),
-             pictures.Tile(2));
-    const auto *portrait = window_->centralWidget()->findChild<PictureBox *>("portrait");
-    QCOMPARE(portrait->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-             pictures.Portrait(Portrait::Puzzled).toImage().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(Label("scoreBox"), QString("690"));
-    QVERIFY(window_->centralWidget()->isEnabled());
 }
 
 void TestMainWindow::nothingStartsDuringATurn()
@@ -780,29 +586,6 @@ void TestMainWindow::screenReaderNamesAndValues()
     QCOMPARE(named("monster3"), QString("赤いドラゴン、やられた"));
 }
 
-// As when the window moves to a screen of another scale: the board keeps what
-// it shows, drawn at the new ratio, and so does the stage.
-void TestMainWindow::anotherRatioRendersBoardAndPicturesAgain()
-{
-    CaveScript cave;
-    cave.treasure = 300;
-    cave.placed[PanelCoin] = {21};
-    Start(cave);
-    Click(21);
-    window_->RenderForRatio(1.5);
-
-    const Pictures pictures(1.5);
-    BoardPicture *board = window_->board();
-    QCOMPARE(board->image().size(), QSize(450, 563));
-    const QRect coin = board->DeviceSquare(15, 15);
-    QCOMPARE(board->image().copy(coin), pictures.Tile(2, coin.size()));
-    const QRect covered = board->DeviceSquare(30, 15);
-    QCOMPARE(board->image().copy(covered), pictures.Tile(0, covered.size()));
-    const QPixmap portrait = window_->centralWidget()->findChild<PictureBox *>("portrait")->pixmap();
-    QCOMPARE(portrait.devicePixelRatio(), 1.5);
-    QCOMPARE(portrait.size(), QSize(195, 300));
-}
-
 void TestMainWindow::closingDuringABattleEndsTheTurnAtOnce()
 {
     CaveScript cave;
@@ -975,59 +758,6 @@ void TestMainWindow::closingWhileADialogIsOpen()
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
     QCOMPARE(Snapshot(dir_->path()), before);
-}
-
-void TestMainWindow::startupLoadFailureIsShown_data()
-{
-    QTest::addColumn<QString>("file");    // what stands in the way, relative to the folder
-    QTest::addColumn<QString>("failing"); // the path the message names
-
-    // Each fails for root too.
-    QTest::newRow("unreadable: a folder") << "dovik.dat" << "dovik.dat";
-    QTest::newRow("uncreatable: folder is a regular file") << "plain/dovik.dat" << "plain/dovik.dat";
-    QTest::newRow("unreadable, backup impossible") << "dovik.dat.bak" << "dovik.dat.bak";
-}
-
-// The game starts all the same, and once the window is up a box tells what
-// failed, the file and the system's reason.
-void TestMainWindow::startupLoadFailureIsShown()
-{
-    QFETCH(QString, file);
-    QFETCH(QString, failing);
-    QVERIFY(WriteBytes(dir_->filePath("plain"), "a regular file"));
-    if (file == "plain/dovik.dat") {
-        recordPath_ = dir_->filePath(file);
-    } else {
-        QVERIFY(WriteBytes(recordPath_, "Aki\r\n 120 \r\n")); // too short to read
-        QVERIFY(PutFolderAt(dir_->filePath(file)));
-    }
-    const QMap<QString, QByteArray> before = Snapshot(dir_->path());
-
-    ModalScript modal;
-    QString text;
-    bool windowShown = false;
-    modal.Add([&](QWidget *window) {
-        windowShown = window_->isVisible() && window_->windowHandle()->isExposed();
-        text = FailureText(window);
-        qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
-    });
-    Start({});
-    QTRY_VERIFY(modal.done());
-
-    QVERIFY(windowShown);
-    const QStringList lines = text.split('\n');
-    QCOMPARE(lines.size(), 4);
-    QCOMPARE(lines[0], LoadFailed);
-    QCOMPARE(lines[1], QString());
-    QCOMPARE(lines[2], QDir::toNativeSeparators(dir_->filePath(failing)));
-    QVERIFY(!lines[3].isEmpty());
-    QCOMPARE(Snapshot(dir_->path()), before);
-    // The game goes on.
-    QCOMPARE(Label("levelBox"), QString("Nomal"));
-    QVERIFY(window_->centralWidget()->isEnabled());
-    QVERIFY(window_->board()->isEnabled());
-    for (int level = 1; level <= 3; ++level)
-        QCOMPARE(window_->records().table().names[level], QString("Nothing"));
 }
 
 void TestMainWindow::saveAfterAFailedLoad_data()

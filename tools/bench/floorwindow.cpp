@@ -5,12 +5,12 @@
 #include "ui/japanesefont.h"
 #include "ui/firstframe.h"
 #include "ui/layout.h"
+#include "ui/menubar.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
-#include <QMenuBar>
 
 using namespace dovik::layout;
 
@@ -39,22 +39,9 @@ int main(int argc, char *argv[])
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
-    QMenuBar *bar = window.menuBar();
-    QMenu *game = bar->addMenu(QStringLiteral("Game(&G)"));
-    game->addAction(QStringLiteral("New Game(&N)"))->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu *levels = game->addMenu(QStringLiteral("Level(&L)"));
-    for (const char *level : {"Easy", "Nomal", "Hard"}) {
-        QAction *item = levels->addAction(QLatin1String(level));
-        item->setCheckable(true);
-        item->setChecked(QLatin1String(level) == QLatin1String("Nomal"));
-    }
-    game->addAction(QStringLiteral("High Score(&H)"));
-    QAction *sound = game->addAction(QStringLiteral("Sound(&S)"));
-    sound->setCheckable(true);
-    sound->setChecked(true);
-    game->addSeparator();
-    game->addAction(QStringLiteral("End(&X)"));
-    bar->addAction(QStringLiteral("About(&A)"));
+    // The game's own menus as a first run shows them (Nomal, sound on, in
+    // Japanese), leading nowhere.
+    const dovik::MenuBar menus(window.menuBar(), 2, true, dovik::Language::Japanese);
 
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     dovik::ReportFirstFrameIfAsked(client);

@@ -1,0 +1,112 @@
+#include "ui/menubar.h"
+
+#include "game/leveltable.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cstddef>
+#include <iterator>
+
+namespace dovik {
+
+namespace {
+
+// Each language is named in itself and the submenu's title is the same in both,
+// so a player who cannot read the one on screen still finds their own.
+const struct {
+    Language language;
+    const char *name;
+    const char *objectName;
+} LanguageItems[] = {{Language::Japanese, "日本語", "language(ja)"},
+                     {Language::English, "English", "language(en)"}};
+
+} // namespace
+
+MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Language language)
+{
+    gameMenu = bar->addMenu(QString());
+    gameMenu->setObjectName(QStringLiteral("gameMenu"));
+    newGame = gameMenu->addAction(QString());
+    newGame->setObjectName(QStringLiteral("newGame"));
+    newGame->setShortcut(QKeySequence(Qt::Key_F5));
+
+    levelMenu = gameMenu->addMenu(QString());
+    levelMenu->setObjectName(QStringLiteral("levelMenu"));
+    for (qint16 index = 1; index <= 3; ++index) {
+        levels[index] = levelMenu->addAction(QString());
+        levels[index]->setObjectName(QStringLiteral("level(%1)").arg(index));
+        levels[index]->setCheckable(true);
+    }
+    CheckLevel(level);
+
+    records = gameMenu->addAction(QString());
+    records->setObjectName(QStringLiteral("records"));
+    sound = gameMenu->addAction(QString());
+    sound->setObjectName(QStringLiteral("sound"));
+    sound->setCheckable(true);
+    sound->setChecked(soundOn);
+
+    languageMenu = new QMenu(QStringLiteral("言語 / Language"), gameMenu);
+    languageMenu->setObjectName(QStringLiteral("languageMenu"));
+    auto *group = new QActionGroup(languageMenu);
+    group->setExclusive(true);
+    for (std::size_t i = 0; i < std::size(LanguageItems); ++i) {
+        languageItems_[i] = languageMenu->addAction(QString::fromUtf8(LanguageItems[i].name));
+        languageItems_[i]->setObjectName(QLatin1String(LanguageItems[i].objectName));
+        languageItems_[i]->setCheckable(true);
+        group->addAction(languageItems_[i]);
+    }
+    CheckLanguage(language);
+    gameMenu->addMenu(languageMenu);
+
+    gameMenu->addSeparator();
+    end = gameMenu->addAction(QString());
+    end->setObjectName(QStringLiteral("end"));
+
+    about = bar->addAction(QString());
+    about->setObjectName(QStringLiteral("about"));
+    // About(&A) stays a command of its own; How to play stands beside it.
+    howToPlay = bar->addAction(QString());
+    howToPlay->setObjectName(QStringLiteral("howToPlay"));
+    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    Retranslate();
+}
+
+void MenuBar::Retranslate()
+{
+    gameMenu->setTitle(tr("Game(&G)"));
+    newGame->setText(tr("New Game(&N)"));
+    levelMenu->setTitle(tr("Level(&L)"));
+    for (qint16 index = 1; index <= 3; ++index)
+        levels[index]->setText(LevelName(index));
+    records->setText(tr("High Score(&H)"));
+    sound->setText(tr("Sound(&S)"));
+    end->setText(tr("End(&X)"));
+    about->setText(tr("About(&A)"));
+    howToPlay->setText(tr("遊び方(&H)"));
+}
+
+void MenuBar::CheckLevel(qint16 level)
+{
+    for (qint16 index = 1; index <= 3; ++index)
+        levels[index]->setChecked(index == level);
+}
+
+void MenuBar::CheckLanguage(Language language)
+{
+    for (std::size_t i = 0; i < std::size(LanguageItems); ++i)
+        languageItems_[i]->setChecked(LanguageItems[i].language == language);
+}
+
+QAction *MenuBar::languageItem(Language language) const
+{
+    for (std::size_t i = 0; i < std::size(LanguageItems); ++i)
+        if (LanguageItems[i].language == language)
+            return languageItems_[i];
+    return nullptr;
+}
+
+} // namespace dovik
