@@ -31,6 +31,8 @@ public:
     static qint16 PanelIndexAt(float X, float Y);
     // One whole turn for a mouse-down at (X, Y) on the board; button and shift are ignored.
     void TurnPanelAt(qint16 button, qint16 shift, float X, float Y);
+    // One whole turn of the panel at index; an index off the board does nothing.
+    void TurnPanel(qint16 index);
 
     void Battle(const qint16 &monsterKind);
     void RunSensor(const qint16 &index);

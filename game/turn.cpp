@@ -26,9 +26,13 @@ void Game::TurnPanelAt(qint16 button, qint16 shift, float X, float Y)
 {
     Q_UNUSED(button);
     Q_UNUSED(shift);
+    TurnPanel(PanelIndexAt(X, Y));
+}
 
-    const qint16 index = PanelIndexAt(X, Y);
-    if (state_.PanelTurned[index] != 0)
+void Game::TurnPanel(qint16 index)
+{
+    // PanelTurned's element past the board belongs to no panel.
+    if (index < 0 || index >= PanelCount || state_.PanelTurned[index] != 0)
         return;
 
     window_.SetWindowEnabled(false);

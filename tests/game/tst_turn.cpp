@@ -47,10 +47,9 @@ struct TurnFixture {
         state.PanelKind[index] = PanelTreasure;
         state.TreasurePanel = qint16(index);
     }
-    // A click in the middle of the panel.
     void click(int index)
     {
-        game.TurnPanelAt(1, 0, float(index % 20 * 15 + 7), float(index / 20 * 15 + 7));
+        game.TurnPanel(qint16(index));
     }
 };
 
@@ -76,6 +75,8 @@ private slots:
     void anyButtonTurnsThePanel_data();
     void anyButtonTurnsThePanel();
     void faceUpPanelDoesNothing();
+    void indexOffTheBoardDoesNothing_data();
+    void indexOffTheBoardDoesNothing();
     void turnScript_data();
     void turnScript();
     void figureChanges_data();
@@ -158,6 +159,30 @@ void TestTurn::faceUpPanelDoesNothing()
     QCOMPARE(f.state.PanelsTurned, before.PanelsTurned);
     QCOMPARE(f.state.Coins, before.Coins);
     QCOMPARE(f.state.PanelTurned, before.PanelTurned);
+    QCOMPARE(f.state.MessageLines, before.MessageLines);
+    QCOMPARE(f.random.consumed(), 0);
+}
+
+void TestTurn::indexOffTheBoardDoesNothing_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("500, the element past the board") << 500;
+    QTest::newRow("32767") << 32767;
+    QTest::newRow("-32768") << -32768;
+}
+
+void TestTurn::indexOffTheBoardDoesNothing()
+{
+    QFETCH(int, index);
+    TurnFixture f;
+    const GameState before = f.state;
+
+    f.game.TurnPanel(qint16(index));
+
+    QCOMPARE(f.window.calls, QStringList{});
+    QCOMPARE(f.state.PanelTurned, before.PanelTurned);
+    QCOMPARE(f.state.PanelsTurned, before.PanelsTurned);
     QCOMPARE(f.state.MessageLines, before.MessageLines);
     QCOMPARE(f.random.consumed(), 0);
 }
@@ -524,7 +549,7 @@ void TestTurn::firstTurnWinComparesAFreshScore()
     window.calls.clear();
 
     const int t = state.TreasurePanel;
-    game.TurnPanelAt(1, 0, float(t % 20 * 15), float(t / 20 * 15));
+    game.TurnPanel(qint16(t));
 
     QCOMPARE(window.only({"record:", "save"}), QStringList{});
     QCOMPARE(records.table().RecordPoints[2], qint16(100));
