@@ -106,7 +106,6 @@ private:
     void ShowFileFailure(const QString &what, const FileFailure &failure);
     // Every dialog of the window runs through here; see RunDialog.
     void ShowDialog(QDialog &dialog);
-    void TurnPanelAt(qint16 button, qint16 shift, float x, float y);
 
     GameState state_;
     RandomSource *random_;

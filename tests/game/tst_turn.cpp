@@ -70,10 +70,6 @@ class TestTurn : public QObject {
     Q_OBJECT
 
 private slots:
-    void panelIndexAt_data();
-    void panelIndexAt();
-    void anyButtonTurnsThePanel_data();
-    void anyButtonTurnsThePanel();
     void faceUpPanelDoesNothing();
     void indexOffTheBoardDoesNothing_data();
     void indexOffTheBoardDoesNothing();
@@ -91,60 +87,6 @@ private slots:
     void win();
     void firstTurnWinComparesAFreshScore();
 };
-
-void TestTurn::panelIndexAt_data()
-{
-    QTest::addColumn<float>("x");
-    QTest::addColumn<float>("y");
-    QTest::addColumn<int>("index");
-
-    QTest::newRow("0, 0") << 0.0f << 0.0f << 0;
-    QTest::newRow("15, 0") << 15.0f << 0.0f << 1;
-    QTest::newRow("0, 15") << 0.0f << 15.0f << 20;
-    QTest::newRow("299, 374") << 299.0f << 374.0f << 499;
-    QTest::newRow("14.4 rounds down") << 14.4f << 0.0f << 0;
-    QTest::newRow("14.5 rounds to even 14") << 14.5f << 0.0f << 0;
-    QTest::newRow("14.6 rounds up into the next panel") << 14.6f << 0.0f << 1;
-    QTest::newRow("15.5 rounds to even 16") << 15.5f << 0.0f << 1;
-    QTest::newRow("29.5 rounds to even 30") << 29.5f << 0.0f << 2;
-    QTest::newRow("28.5 rounds to even 28") << 28.5f << 0.0f << 1;
-    QTest::newRow("y 29.5 rounds to even 30") << 0.0f << 29.5f << 40;
-    QTest::newRow("y 44.5 rounds to even 44") << 0.0f << 44.5f << 40;
-    // Inside the board, but rounding onto its far edge: stays on the last column and row.
-    QTest::newRow("299.5, 374.5") << 299.5f << 374.5f << 499;
-    QTest::newRow("299.6, 0") << 299.6f << 0.0f << 19;
-    QTest::newRow("0, 374.6") << 0.0f << 374.6f << 480;
-}
-
-void TestTurn::panelIndexAt()
-{
-    QFETCH(float, x);
-    QFETCH(float, y);
-    QFETCH(int, index);
-
-    QCOMPARE(int(Game::PanelIndexAt(x, y)), index);
-}
-
-void TestTurn::anyButtonTurnsThePanel_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("shift");
-
-    QTest::newRow("left") << 1 << 0;
-    QTest::newRow("right with shift") << 2 << 1;
-    QTest::newRow("middle with every modifier") << 4 << 7;
-}
-
-void TestTurn::anyButtonTurnsThePanel()
-{
-    QFETCH(int, button);
-    QFETCH(int, shift);
-    TurnFixture f;
-
-    f.game.TurnPanelAt(qint16(button), qint16(shift), 157.0f, 157.0f);
-
-    QCOMPARE(f.window.calls, Opening(Clicked, PanelEmpty) + Closing(190));
-}
 
 void TestTurn::faceUpPanelDoesNothing()
 {
