@@ -4,7 +4,6 @@
 
 #include "game/board.h"
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -16,12 +15,6 @@ inline constexpr QSize BoardPixels(BoardColumns * PanelSize, BoardRows * PanelSi
 constexpr QRect PanelSquare(int panel)
 {
     return QRect(PanelColumn(panel) * PanelSize, PanelRow(panel) * PanelSize, PanelSize, PanelSize);
-}
-
-// The panel under a pixel of the board.
-constexpr int PanelAtPixel(const QPoint &pixel)
-{
-    return PanelAt(pixel.y() / PanelSize, pixel.x() / PanelSize);
 }
 
 } // namespace dovik

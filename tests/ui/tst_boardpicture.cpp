@@ -6,8 +6,10 @@
 #include "records/recordstore.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
+#include "ui/accessibility.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -49,6 +51,8 @@ private slots:
     void pressTurnsThePanelDrawnUnderIt_data();
     void pressTurnsThePanelDrawnUnderIt();
     void newRatioDrawsEveryPanelAgain();
+    void accessibleCellAtAPointIsThePanelUnderIt_data();
+    void accessibleCellAtAPointIsThePanelUnderIt();
 
     void keysMoveTheCursor_data();
     void keysMoveTheCursor();
@@ -332,6 +336,45 @@ void TestBoardPicture::newRatioDrawsEveryPanelAgain()
     QCOMPARE(board.image().copy(square), other.Tile(2, square.size()));
     const QRect last = board.DeviceSquare(285, 360);
     QCOMPARE(board.image().copy(last), other.Tile(0, last.size()));
+}
+
+void TestBoardPicture::accessibleCellAtAPointIsThePanelUnderIt_data()
+{
+    AddRatios();
+}
+
+// A screen reader's hit test finds the cell that a press at the same point
+// turns, also where at a fractional ratio the squares leave the logical grid,
+// and nothing where a press turns nothing.
+void TestBoardPicture::accessibleCellAtAPointIsThePanelUnderIt()
+{
+    QFETCH(qreal, ratio);
+    InstallAccessibleInterfaces();
+    BoardPicture board(ratio);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&board);
+    QVERIFY(table && table->tableInterface());
+    QSignalSpy spy(&board, &BoardPicture::panelChosen);
+    QList<QPoint> points;
+    for (int x = -1; x <= board.width(); ++x)
+        points.append(QPoint(x, 7));
+    for (int y = -1; y <= board.height(); ++y)
+        points.append(QPoint(7, y));
+    QSet<int> chosen;
+    for (const QPoint &at : points) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&board, &press);
+        const int pressed = spy.isEmpty() ? -1 : spy.takeFirst().at(0).toInt();
+        const QPoint global = board.mapToGlobal(at);
+        const QAccessibleInterface *cell = table->childAt(global.x(), global.y());
+        const int found = cell ? table->indexOfChild(cell) : -1;
+        QVERIFY2(found == pressed, qPrintable(QStringLiteral("at %1,%2 the cell is %3, a press turns %4")
+                                                  .arg(at.x()).arg(at.y()).arg(found).arg(pressed)));
+        if (pressed >= 0)
+            chosen.insert(pressed);
+    }
+    // Every panel of row 0 and of column 0 was met on the way.
+    QCOMPARE(chosen.size(), BoardColumns + BoardRows - 1);
 }
 
 void TestBoardPicture::keysMoveTheCursor_data()
