@@ -9,6 +9,9 @@
 
 namespace dovik {
 
+// Logical pixels per side of a panel; the board's squares and its size follow from it.
+inline constexpr int PanelSize = 15;
+
 inline constexpr QSize BoardPixels(BoardColumns * PanelSize, BoardRows * PanelSize);
 
 // The square a panel covers.

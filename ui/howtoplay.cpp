@@ -8,6 +8,7 @@
 #include "game/sensorrings.h"
 #include "ui/japanesefont.h"
 #include "ui/accessiblenames.h"
+#include "ui/boardgeometry.h"
 #include "ui/pictures.h"
 #include "ui/ratiowatcher.h"
 
