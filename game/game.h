@@ -27,10 +27,8 @@ public:
     void GenerateCave(const qint16 &coins, const qint16 &monsters1, const qint16 &monsters2,
                       const qint16 &monsters3, const qint16 &items, const qint16 &events);
 
-    // The panel under board pixel (X, Y): each rounded half to even, then divided by 15.
-    static qint16 PanelIndexAt(float X, float Y);
-    // One whole turn for a mouse-down at (X, Y) on the board; button and shift are ignored.
-    void TurnPanelAt(qint16 button, qint16 shift, float X, float Y);
+    // One whole turn of the panel at index; an index off the board does nothing.
+    void TurnPanel(qint16 index);
 
     void Battle(MonsterKind kind);
     void RunSensor(const qint16 &index);

@@ -5,30 +5,12 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-#include <cmath>
-
 namespace dovik {
 
-qint16 Game::PanelIndexAt(float X, float Y)
+void Game::TurnPanel(qint16 index)
 {
-    // lrint rounds a half to the even neighbour (the default rounding mode). A point
-    // in the last half pixel of the board rounds onto its edge, 300 or 375, and
-    // would name a panel of the next row or past the board: it stays on the last one.
-    const auto cell = [](float pixel, int cells) {
-        const long rounded = std::lrint(pixel);
-        return static_cast<int>(std::clamp<long>(rounded / PanelSize, 0, cells - 1));
-    };
-    return static_cast<qint16>(PanelAt(cell(Y, BoardRows), cell(X, BoardColumns)));
-}
-
-void Game::TurnPanelAt(qint16 button, qint16 shift, float X, float Y)
-{
-    Q_UNUSED(button);
-    Q_UNUSED(shift);
-
-    const qint16 index = PanelIndexAt(X, Y);
-    if (state_.PanelTurned[index] != 0)
+    // PanelTurned's element past the board belongs to no panel.
+    if (index < 0 || index >= PanelCount || state_.PanelTurned[index] != 0)
         return;
 
     window_.SetWindowEnabled(false);

@@ -178,10 +178,8 @@ public:
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
-        const QPoint at = board()->mapFromGlobal(QPoint(x, y));
-        if (!board()->rect().contains(at) || !QRect(QPoint(0, 0), BoardPixels).contains(at))
-            return nullptr;
-        return child(PanelAtPixel(at));
+        // The cell a press at the point would turn.
+        return child(board()->PanelUnder(board()->mapFromGlobal(QPointF(x, y))));
     }
     QAccessibleInterface *focusChild() const override
     {

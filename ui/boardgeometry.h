@@ -4,11 +4,13 @@
 
 #include "game/board.h"
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace dovik {
+
+// Logical pixels per side of a panel; the board's squares and its size follow from it.
+inline constexpr int PanelSize = 15;
 
 inline constexpr QSize BoardPixels(BoardColumns * PanelSize, BoardRows * PanelSize);
 
@@ -16,12 +18,6 @@ inline constexpr QSize BoardPixels(BoardColumns * PanelSize, BoardRows * PanelSi
 constexpr QRect PanelSquare(int panel)
 {
     return QRect(PanelColumn(panel) * PanelSize, PanelRow(panel) * PanelSize, PanelSize, PanelSize);
-}
-
-// The panel under a pixel of the board.
-constexpr int PanelAtPixel(const QPoint &pixel)
-{
-    return PanelAt(pixel.y() / PanelSize, pixel.x() / PanelSize);
 }
 
 } // namespace dovik

@@ -10,30 +10,6 @@
 
 namespace dovik {
 
-namespace {
-
-qint16 ButtonCode(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-qint16 ShiftCode(Qt::KeyboardModifiers modifiers)
-{
-    return qint16((modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0)
-                  | (modifiers & Qt::AltModifier ? 4 : 0));
-}
-
-} // namespace
-
 BoardPicture::BoardPicture(qreal ratio, QWidget *parent)
     : QWidget(parent),
       image_(qRound(Width * ratio), qRound(Height * ratio), QImage::Format_RGB32)
@@ -224,13 +200,10 @@ void BoardPicture::keyPressEvent(QKeyEvent *event)
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // The one turn path: a left press at the centre pixel of the panel.
+    case Qt::Key_Enter:
         MoveCursor(cursor_, true);
-        const QPoint centre = PanelSquare(cursor_).center();
-        emit mouseDown(1, ShiftCode(event->modifiers()), float(centre.x()), float(centre.y()));
+        emit panelChosen(cursor_);
         return;
-    }
     default:
         QWidget::keyPressEvent(event);
         return;
@@ -243,7 +216,6 @@ void BoardPicture::mouseMoveEvent(QMouseEvent *)
     MoveCursor(cursor_, false);
 }
 
-
 int BoardPicture::CellAtDevicePixel(int d, int count) const
 {
     const qreal step = PanelSize * image_.devicePixelRatio();
@@ -255,24 +227,25 @@ int BoardPicture::CellAtDevicePixel(int d, int count) const
     return cell;
 }
 
+int BoardPicture::PanelUnder(QPointF position) const
+{
+    // The logical grid is no guide: at a fractional ratio squares start at
+    // rounded device pixels, so a point just past x = 15 can lie in panel 0's
+    // last device column. On whole logical pixels at ratio 1 this is x / 15.
+    const qreal ratio = image_.devicePixelRatio();
+    const QPoint device(int(std::floor(position.x() * ratio)), int(std::floor(position.y() * ratio)));
+    if (!image_.rect().contains(device))
+        return -1; // also the strip of a pixel that only covers the image's last fraction
+    return PanelAt(CellAtDevicePixel(device.y(), BoardRows), CellAtDevicePixel(device.x(), BoardColumns));
+}
+
 void BoardPicture::mousePressEvent(QMouseEvent *event)
 {
-    // The press belongs to the panel drawn under the pointer's device pixel. The
-    // position is kept, but held inside that panel's logical square, whose last
-    // whole pixel the turn still rounds onto the same panel: at a fractional
-    // ratio a point such as 29.6 would otherwise round to the next panel's 30.
-    const qreal ratio = image_.devicePixelRatio();
-    const QPointF at = event->position();
-    const QPoint device(int(std::floor(at.x() * ratio)), int(std::floor(at.y() * ratio)));
-    if (!image_.rect().contains(device))
-        return; // the strip of a pixel that only covers the image's last fraction
-    const int column = CellAtDevicePixel(device.x(), BoardColumns);
-    const int row = CellAtDevicePixel(device.y(), BoardRows);
-    MoveCursor(PanelAt(row, column), false);
-    const QRect square = PanelSquare(PanelAt(row, column));
-    const float x = float(std::clamp(at.x(), double(square.left()), double(square.right())));
-    const float y = float(std::clamp(at.y(), double(square.top()), double(square.bottom())));
-    emit mouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()), x, y);
+    const int panel = PanelUnder(event->position());
+    if (panel < 0)
+        return;
+    MoveCursor(panel, false);
+    emit panelChosen(panel);
 }
 
 } // namespace dovik

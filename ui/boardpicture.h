@@ -52,6 +52,11 @@ public:
     int cursorPanel() const { return cursor_; }
     bool cursorShown() const { return cursorShown_; }
 
+    // The panel drawn under a logical point: the one whose square holds the
+    // device pixel under it, so at any ratio a press turns what the player
+    // sees there. -1 off the image.
+    int PanelUnder(QPointF position) const;
+
     // The tile panel shows, -1 before anything is drawn there.
     int ShownTile(int panel) const { return panel >= 0 && panel < PanelCount ? shown_[panel] : -1; }
 
@@ -60,9 +65,9 @@ public:
     QSize sizeHint() const override { return {Width, Height}; }
 
 signals:
-    // A mouse button went down at logical board pixel (x, y); button and shift
-    // carry the game's codes (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).
-    void mouseDown(qint16 button, qint16 shift, float x, float y);
+    // The player chose a panel to turn: any mouse button on it, or Space or
+    // Enter on the cursor's.
+    void panelChosen(int panel);
     // The keyboard cursor moved to another panel, by a key or by a click.
     void cursorMoved(int panel);
 

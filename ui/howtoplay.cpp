@@ -9,6 +9,7 @@
 #include "game/tiles.h"
 #include "ui/japanesefont.h"
 #include "ui/accessiblenames.h"
+#include "ui/boardgeometry.h"
 #include "ui/pictures.h"
 #include "ui/ratiowatcher.h"
 

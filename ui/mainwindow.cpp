@@ -144,7 +144,7 @@ void MainWindow::BuildControls()
         return pictures_.Tile(tile, pixels);
     });
     board_->move(BoardCorner);
-    connect(board_, &BoardPicture::mouseDown, this, &MainWindow::TurnPanelAt);
+    connect(board_, &BoardPicture::panelChosen, this, [this](int panel) { game_->TurnPanel(qint16(panel)); });
 
     for (int c = 0; c < ValueBoxCount; ++c) {
         const Caption &caption = Captions[c];
@@ -339,11 +339,6 @@ void MainWindow::ShowHowToPlay()
     howToPlay_->show();
     howToPlay_->raise();
     howToPlay_->activateWindow();
-}
-
-void MainWindow::TurnPanelAt(qint16 button, qint16 shift, float x, float y)
-{
-    game_->TurnPanelAt(button, shift, x, y);
 }
 
 void MainWindow::EndPause()

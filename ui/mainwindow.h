@@ -104,7 +104,6 @@ private:
     // Every dialog of the window runs through here; see RunDialog. Returns the
     // dialog's result, Rejected for one the program's end cut short.
     int ShowDialog(QDialog &dialog);
-    void TurnPanelAt(qint16 button, qint16 shift, float x, float y);
 
     GameState state_;
     RandomSource &random_;

@@ -78,8 +78,7 @@ void TestGame::seededGamesKeepTheirInvariants()
             const int index = faceDown[clicks() % faceDown.size()];
             const qint16 turnedBefore = state.PanelsTurned;
 
-            game.TurnPanelAt(1, 0, float(index % 20 * 15 + clicks() % 15),
-                                    float(index / 20 * 15 + clicks() % 15));
+            game.TurnPanel(qint16(index));
 
             if (state.PanelKind != cave)
                 QFAIL(qPrintable(QStringLiteral("seed %1, turn %2: the cave changed").arg(seed).arg(turn)));

@@ -47,10 +47,9 @@ struct TurnFixture {
         state.PanelKind[index] = PanelTreasure;
         state.TreasurePanel = qint16(index);
     }
-    // A click in the middle of the panel.
     void click(int index)
     {
-        game.TurnPanelAt(1, 0, float(index % 20 * 15 + 7), float(index / 20 * 15 + 7));
+        game.TurnPanel(qint16(index));
     }
 };
 
@@ -71,11 +70,9 @@ class TestTurn : public QObject {
     Q_OBJECT
 
 private slots:
-    void panelIndexAt_data();
-    void panelIndexAt();
-    void anyButtonTurnsThePanel_data();
-    void anyButtonTurnsThePanel();
     void faceUpPanelDoesNothing();
+    void indexOffTheBoardDoesNothing_data();
+    void indexOffTheBoardDoesNothing();
     void turnScript_data();
     void turnScript();
     void figureChanges_data();
@@ -93,60 +90,6 @@ private slots:
     void firstTurnWinComparesAFreshScore();
 };
 
-void TestTurn::panelIndexAt_data()
-{
-    QTest::addColumn<float>("x");
-    QTest::addColumn<float>("y");
-    QTest::addColumn<int>("index");
-
-    QTest::newRow("0, 0") << 0.0f << 0.0f << 0;
-    QTest::newRow("15, 0") << 15.0f << 0.0f << 1;
-    QTest::newRow("0, 15") << 0.0f << 15.0f << 20;
-    QTest::newRow("299, 374") << 299.0f << 374.0f << 499;
-    QTest::newRow("14.4 rounds down") << 14.4f << 0.0f << 0;
-    QTest::newRow("14.5 rounds to even 14") << 14.5f << 0.0f << 0;
-    QTest::newRow("14.6 rounds up into the next panel") << 14.6f << 0.0f << 1;
-    QTest::newRow("15.5 rounds to even 16") << 15.5f << 0.0f << 1;
-    QTest::newRow("29.5 rounds to even 30") << 29.5f << 0.0f << 2;
-    QTest::newRow("28.5 rounds to even 28") << 28.5f << 0.0f << 1;
-    QTest::newRow("y 29.5 rounds to even 30") << 0.0f << 29.5f << 40;
-    QTest::newRow("y 44.5 rounds to even 44") << 0.0f << 44.5f << 40;
-    // Inside the board, but rounding onto its far edge: stays on the last column and row.
-    QTest::newRow("299.5, 374.5") << 299.5f << 374.5f << 499;
-    QTest::newRow("299.6, 0") << 299.6f << 0.0f << 19;
-    QTest::newRow("0, 374.6") << 0.0f << 374.6f << 480;
-}
-
-void TestTurn::panelIndexAt()
-{
-    QFETCH(float, x);
-    QFETCH(float, y);
-    QFETCH(int, index);
-
-    QCOMPARE(int(Game::PanelIndexAt(x, y)), index);
-}
-
-void TestTurn::anyButtonTurnsThePanel_data()
-{
-    QTest::addColumn<int>("button");
-    QTest::addColumn<int>("shift");
-
-    QTest::newRow("left") << 1 << 0;
-    QTest::newRow("right with shift") << 2 << 1;
-    QTest::newRow("middle with every modifier") << 4 << 7;
-}
-
-void TestTurn::anyButtonTurnsThePanel()
-{
-    QFETCH(int, button);
-    QFETCH(int, shift);
-    TurnFixture f;
-
-    f.game.TurnPanelAt(qint16(button), qint16(shift), 157.0f, 157.0f);
-
-    QCOMPARE(f.window.calls, Opening(Clicked, PanelEmpty) + Closing(190));
-}
-
 void TestTurn::faceUpPanelDoesNothing()
 {
     TurnFixture f;
@@ -160,6 +103,30 @@ void TestTurn::faceUpPanelDoesNothing()
     QCOMPARE(f.state.PanelsTurned, before.PanelsTurned);
     QCOMPARE(f.state.Coins, before.Coins);
     QCOMPARE(f.state.PanelTurned, before.PanelTurned);
+    QCOMPARE(f.state.MessageLines, before.MessageLines);
+    QCOMPARE(f.random.consumed(), 0);
+}
+
+void TestTurn::indexOffTheBoardDoesNothing_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("500, the element past the board") << 500;
+    QTest::newRow("32767") << 32767;
+    QTest::newRow("-32768") << -32768;
+}
+
+void TestTurn::indexOffTheBoardDoesNothing()
+{
+    QFETCH(int, index);
+    TurnFixture f;
+    const GameState before = f.state;
+
+    f.game.TurnPanel(qint16(index));
+
+    QCOMPARE(f.window.calls, QStringList{});
+    QCOMPARE(f.state.PanelTurned, before.PanelTurned);
+    QCOMPARE(f.state.PanelsTurned, before.PanelsTurned);
     QCOMPARE(f.state.MessageLines, before.MessageLines);
     QCOMPARE(f.random.consumed(), 0);
 }
@@ -559,7 +526,7 @@ void TestTurn::firstTurnWinComparesAFreshScore()
     window.calls.clear();
 
     const int t = state.TreasurePanel;
-    game.TurnPanelAt(1, 0, float(t % 20 * 15), float(t / 20 * 15));
+    game.TurnPanel(qint16(t));
 
     QCOMPARE(window.only({"record:", "save"}), QStringList{});
     QCOMPARE(records.table.points[2], qint16(100));

@@ -1,13 +1,15 @@
 // The board: pixel copies into its persistent image, painting from that image,
-// and mouse-downs reported in board pixels.
+// and the panel a press or a key chooses.
 #include "ui/boardpicture.h"
 
 #include "game/game.h"
 #include "records/recordstore.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
+#include "ui/accessibility.h"
 #include "ui/pictures.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -37,23 +39,28 @@ private slots:
     void copiesTilePixelForPixel();
     void copyOutsideTheBoardChangesNothing();
     void paintsFromItsImage();
-    void reportsMouseDown_data();
-    void reportsMouseDown();
+    void panelUnderAPoint_data();
+    void panelUnderAPoint();
+    void anyButtonChoosesThePanelUnderIt_data();
+    void anyButtonChoosesThePanelUnderIt();
     void pressOnTheLastFractionalPixelStaysOnTheBoard();
+    void pressOffTheImageChoosesNothing();
 
     void panelsTileExactly_data();
     void panelsTileExactly();
     void pressTurnsThePanelDrawnUnderIt_data();
     void pressTurnsThePanelDrawnUnderIt();
     void newRatioDrawsEveryPanelAgain();
+    void accessibleCellAtAPointIsThePanelUnderIt_data();
+    void accessibleCellAtAPointIsThePanelUnderIt();
 
     void keysMoveTheCursor_data();
     void keysMoveTheCursor();
     void cursorShowsOnKeysAndHidesForTheMouse();
     void cursorIsPaintedOverTheImageNotIntoIt_data();
     void cursorIsPaintedOverTheImageNotIntoIt();
-    void spaceAndEnterPressAtThePanelCentre_data();
-    void spaceAndEnterPressAtThePanelCentre();
+    void spaceAndEnterChooseTheCursorPanel_data();
+    void spaceAndEnterChooseTheCursorPanel();
     void keyboardTurnsMakeTheSameCallsAsClicks();
 
 private:
@@ -121,52 +128,109 @@ void TestBoardPicture::paintsFromItsImage()
     QCOMPARE(painted, board.image());
 }
 
-void TestBoardPicture::reportsMouseDown_data()
+void TestBoardPicture::panelUnderAPoint_data()
+{
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    QTest::addColumn<int>("panel");
+
+    QTest::newRow("0, 0") << 0.0f << 0.0f << 0;
+    QTest::newRow("15, 0") << 15.0f << 0.0f << 1;
+    QTest::newRow("0, 15") << 0.0f << 15.0f << 20;
+    QTest::newRow("299, 374") << 299.0f << 374.0f << 499;
+    // A point inside a panel's last pixel is on that panel, whichever way its
+    // coordinate would round.
+    QTest::newRow("14.4 in pixel 14") << 14.4f << 0.0f << 0;
+    QTest::newRow("14.5 in pixel 14") << 14.5f << 0.0f << 0;
+    QTest::newRow("14.6 in pixel 14") << 14.6f << 0.0f << 0;
+    QTest::newRow("15.5 in pixel 15") << 15.5f << 0.0f << 1;
+    QTest::newRow("29.5 in pixel 29") << 29.5f << 0.0f << 1;
+    QTest::newRow("28.5 in pixel 28") << 28.5f << 0.0f << 1;
+    QTest::newRow("y 29.5 in pixel 29") << 0.0f << 29.5f << 20;
+    QTest::newRow("y 44.5 in pixel 44") << 0.0f << 44.5f << 40;
+    // In the board's last pixel, short of its far edge: on the last column and row.
+    QTest::newRow("299.5, 374.5") << 299.5f << 374.5f << 499;
+    QTest::newRow("299.6, 0") << 299.6f << 0.0f << 19;
+    QTest::newRow("0, 374.6") << 0.0f << 374.6f << 480;
+}
+
+void TestBoardPicture::panelUnderAPoint()
+{
+    QFETCH(float, x);
+    QFETCH(float, y);
+    QFETCH(int, panel);
+
+    BoardPicture board(1.0);
+    QCOMPARE(board.PanelUnder(QPointF(x, y)), panel);
+}
+
+void TestBoardPicture::anyButtonChoosesThePanelUnderIt_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("buttonCode");
-    QTest::addColumn<int>("shiftCode");
-    QTest::newRow("left at the origin") << Qt::LeftButton << Qt::KeyboardModifiers() << QPoint(0, 0) << 1 << 0;
-    QTest::newRow("right") << Qt::RightButton << Qt::KeyboardModifiers() << QPoint(15, 0) << 2 << 0;
-    QTest::newRow("middle with shift")
-        << Qt::MiddleButton << Qt::KeyboardModifiers(Qt::ShiftModifier) << QPoint(0, 15) << 4 << 1;
+    QTest::addColumn<int>("panel");
+    using M = Qt::KeyboardModifiers;
+    QTest::newRow("left at the origin") << Qt::LeftButton << M() << QPoint(0, 0) << 0;
+    QTest::newRow("right") << Qt::RightButton << M() << QPoint(15, 0) << 1;
+    QTest::newRow("middle with shift") << Qt::MiddleButton << M(Qt::ShiftModifier) << QPoint(0, 15) << 20;
     QTest::newRow("ctrl alt at the last pixel")
-        << Qt::LeftButton << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::AltModifier)
-        << QPoint(299, 374) << 1 << 6;
+        << Qt::LeftButton << M(Qt::ControlModifier | Qt::AltModifier) << QPoint(299, 374) << 499;
+    QTest::newRow("left at 157, 157") << Qt::LeftButton << M() << QPoint(157, 157) << 210;
+    QTest::newRow("right with shift at 157, 157")
+        << Qt::RightButton << M(Qt::ShiftModifier) << QPoint(157, 157) << 210;
+    QTest::newRow("middle with every modifier at 157, 157")
+        << Qt::MiddleButton << M(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) << QPoint(157, 157)
+        << 210;
 }
 
-void TestBoardPicture::reportsMouseDown()
+void TestBoardPicture::anyButtonChoosesThePanelUnderIt()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QPoint, at);
-    QFETCH(int, buttonCode);
-    QFETCH(int, shiftCode);
+    QFETCH(int, panel);
 
     BoardPicture board(1.0);
-    QSignalSpy spy(&board, &BoardPicture::mouseDown);
+    QSignalSpy spy(&board, &BoardPicture::panelChosen);
     QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), button, button, modifiers);
     QCoreApplication::sendEvent(&board, &press);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).value<qint16>(), buttonCode);
-    QCOMPARE(spy.at(0).at(1).value<qint16>(), shiftCode);
-    QCOMPARE(spy.at(0).at(2).toFloat(), float(at.x()));
-    QCOMPARE(spy.at(0).at(3).toFloat(), float(at.y()));
+    QCOMPARE(spy.at(0).at(0).toInt(), panel);
 }
 
 void TestBoardPicture::pressOnTheLastFractionalPixelStaysOnTheBoard()
 {
     BoardPicture board(1.0);
-    QSignalSpy spy(&board, &BoardPicture::mouseDown);
+    QSignalSpy spy(&board, &BoardPicture::panelChosen);
     const QPointF at(299.75, 374.5);
     QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&board, &press);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(2).toFloat(), 299.0f);
-    QCOMPARE(spy.at(0).at(3).toFloat(), 374.0f);
+    QCOMPARE(spy.at(0).at(0).toInt(), 499);
+}
+
+// Off the image nothing is chosen, the strip that the widget adds at 1.25 to
+// show the image's last fraction of a pixel included.
+void TestBoardPicture::pressOffTheImageChoosesNothing()
+{
+    for (qreal ratio : {1.0, 1.25}) {
+        BoardPicture board(ratio);
+        QSignalSpy spy(&board, &BoardPicture::panelChosen);
+        QList<QPointF> points = {QPointF(300, 0), QPointF(0, board.height()), QPointF(-0.25, 7), QPointF(7, -0.25)};
+        if (board.height() > 375)
+            points.append(QPointF(7, board.height() - 0.25));
+        for (const QPointF &at : points) {
+            QCOMPARE(board.PanelUnder(at), -1);
+            QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&board, &press);
+            QVERIFY2(spy.isEmpty(), qPrintable(QStringLiteral("at %1,%2 at %3x a press chose panel %4")
+                                                   .arg(at.x()).arg(at.y()).arg(ratio)
+                                                   .arg(spy.value(0).value(0).toInt())));
+        }
+    }
 }
 
 void TestBoardPicture::panelsTileExactly_data()
@@ -232,12 +296,12 @@ void TestBoardPicture::pressTurnsThePanelDrawnUnderIt_data()
 }
 
 // A press anywhere in a panel's drawn square, its first and last device pixel
-// included, reaches the turn as a point of that panel.
+// included, chooses that panel.
 void TestBoardPicture::pressTurnsThePanelDrawnUnderIt()
 {
     QFETCH(qreal, ratio);
     BoardPicture board(ratio);
-    QSignalSpy spy(&board, &BoardPicture::mouseDown);
+    QSignalSpy spy(&board, &BoardPicture::panelChosen);
     for (int panel = 0; panel < PanelCount; ++panel) {
         const QRect square = board.DeviceSquare(panel % BoardColumns * 15, panel / BoardColumns * 15);
         for (QPoint device : {square.center(), square.topLeft(), square.bottomRight()}) {
@@ -246,7 +310,7 @@ void TestBoardPicture::pressTurnsThePanelDrawnUnderIt()
                               Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(&board, &press);
             const QList<QVariant> args = spy.takeFirst();
-            QVERIFY2(Game::PanelIndexAt(args.at(2).toFloat(), args.at(3).toFloat()) == panel,
+            QVERIFY2(args.at(0).toInt() == panel,
                      qPrintable(QStringLiteral("panel %1 at device %2,%3").arg(panel).arg(device.x()).arg(device.y())));
         }
     }
@@ -272,6 +336,45 @@ void TestBoardPicture::newRatioDrawsEveryPanelAgain()
     QCOMPARE(board.image().copy(square), other.Tile(2, square.size()));
     const QRect last = board.DeviceSquare(285, 360);
     QCOMPARE(board.image().copy(last), other.Tile(0, last.size()));
+}
+
+void TestBoardPicture::accessibleCellAtAPointIsThePanelUnderIt_data()
+{
+    AddRatios();
+}
+
+// A screen reader's hit test finds the cell that a press at the same point
+// turns, also where at a fractional ratio the squares leave the logical grid,
+// and nothing where a press turns nothing.
+void TestBoardPicture::accessibleCellAtAPointIsThePanelUnderIt()
+{
+    QFETCH(qreal, ratio);
+    InstallAccessibleInterfaces();
+    BoardPicture board(ratio);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&board);
+    QVERIFY(table && table->tableInterface());
+    QSignalSpy spy(&board, &BoardPicture::panelChosen);
+    QList<QPoint> points;
+    for (int x = -1; x <= board.width(); ++x)
+        points.append(QPoint(x, 7));
+    for (int y = -1; y <= board.height(); ++y)
+        points.append(QPoint(7, y));
+    QSet<int> chosen;
+    for (const QPoint &at : points) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&board, &press);
+        const int pressed = spy.isEmpty() ? -1 : spy.takeFirst().at(0).toInt();
+        const QPoint global = board.mapToGlobal(at);
+        const QAccessibleInterface *cell = table->childAt(global.x(), global.y());
+        const int found = cell ? table->indexOfChild(cell) : -1;
+        QVERIFY2(found == pressed, qPrintable(QStringLiteral("at %1,%2 the cell is %3, a press turns %4")
+                                                  .arg(at.x()).arg(at.y()).arg(found).arg(pressed)));
+        if (pressed >= 0)
+            chosen.insert(pressed);
+    }
+    // Every panel of row 0 and of column 0 was met on the way.
+    QCOMPARE(chosen.size(), BoardColumns + BoardRows - 1);
 }
 
 void TestBoardPicture::keysMoveTheCursor_data()
@@ -381,7 +484,7 @@ void TestBoardPicture::cursorIsPaintedOverTheImageNotIntoIt()
     QCOMPARE(outside, kept);
 }
 
-void TestBoardPicture::spaceAndEnterPressAtThePanelCentre_data()
+void TestBoardPicture::spaceAndEnterChooseTheCursorPanel_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("space") << int(Qt::Key_Space);
@@ -389,20 +492,17 @@ void TestBoardPicture::spaceAndEnterPressAtThePanelCentre_data()
     QTest::newRow("enter on the keypad") << int(Qt::Key_Enter);
 }
 
-void TestBoardPicture::spaceAndEnterPressAtThePanelCentre()
+void TestBoardPicture::spaceAndEnterChooseTheCursorPanel()
 {
     QFETCH(int, key);
     BoardPicture board(1.0);
-    QSignalSpy spy(&board, &BoardPicture::mouseDown);
+    QSignalSpy spy(&board, &BoardPicture::panelChosen);
     QTest::keyClick(&board, Qt::Key_PageDown);
     QTest::keyClick(&board, Qt::Key_Right);
     QCOMPARE(spy.count(), 0);
     QTest::keyClick(&board, Qt::Key(key));
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).value<qint16>(), qint16(1));
-    QCOMPARE(spy.at(0).at(2).toFloat(), 22.0f);
-    QCOMPARE(spy.at(0).at(3).toFloat(), 367.0f);
-    QCOMPARE(Game::PanelIndexAt(22.0f, 367.0f), qint16(481));
+    QCOMPARE(spy.at(0).at(0).toInt(), 481);
 }
 
 // Whole games, one played by clicks and one by keys from the same seed: every
@@ -420,8 +520,7 @@ void TestBoardPicture::keyboardTurnsMakeTheSameCallsAsClicks()
         RecordStore records{QString()};
         Game game(state, window, random, records);
         BoardPicture board(1.0);
-        connect(&board, &BoardPicture::mouseDown, &board,
-                [&](qint16 button, qint16 shift, float x, float y) { game.TurnPanelAt(button, shift, x, y); });
+        connect(&board, &BoardPicture::panelChosen, &board, [&](int panel) { game.TurnPanel(qint16(panel)); });
         game.StartNewGame();
         window.calls.clear();
         for (int panel : panels) {

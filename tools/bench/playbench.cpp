@@ -8,7 +8,6 @@
 #include "records/recordstore.h"
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
-#include "ui/boardgeometry.h"
 #include "sound/cueplayer.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
@@ -176,8 +175,7 @@ void RulesThroughput(double seconds)
             const int panel = covered[pick];
             covered[pick] = covered.back();
             covered.pop_back();
-            const QPoint centre = PanelSquare(panel).center();
-            game.TurnPanelAt(1, 0, float(centre.x()), float(centre.y()));
+            game.TurnPanel(qint16(panel));
             ++turns;
         }
     }

@@ -11,7 +11,7 @@
 // PULSE_SERVER values, one of a running null-sink server and one that nothing
 // listens on. LINKED, the floor linked against every library the game links,
 // shows what the libraries alone cost.
-#include "game/board.h"
+#include "ui/boardgeometry.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
