@@ -2,7 +2,7 @@
 
 #include "ui/accessiblenames.h"
 #include "ui/boardgeometry.h"
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/picturebox.h"
 
 #include <QAccessible>
@@ -76,7 +76,7 @@ class BoardAccessible;
 // One panel of the board: a table cell named after what the panel shows.
 class CellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(BoardPicture *board, int panel) : board_(board), panel_(panel) {}
+    CellAccessible(BoardView *board, int panel) : board_(board), panel_(panel) {}
 
     bool isValid() const override { return board_ != nullptr; }
     QObject *object() const override { return nullptr; }
@@ -135,7 +135,7 @@ public:
     QAccessibleInterface *table() const override { return parent(); }
 
 private:
-    QPointer<BoardPicture> board_;
+    QPointer<BoardView> board_;
     int panel_;
 };
 
@@ -143,7 +143,7 @@ private:
 // panel order.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit BoardAccessible(BoardPicture *board)
+    explicit BoardAccessible(BoardView *board)
         : QAccessibleWidget(board, QAccessible::Table)
     {
         cells_.fill(nullptr);
@@ -156,7 +156,7 @@ public:
                 QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cell));
     }
 
-    BoardPicture *board() const { return static_cast<BoardPicture *>(widget()); }
+    BoardView *board() const { return static_cast<BoardView *>(widget()); }
 
     int childCount() const override { return PanelCount; }
     QAccessibleInterface *child(int index) const override
@@ -225,8 +225,8 @@ private:
 
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("dovik::BoardPicture"))
-        return new BoardAccessible(static_cast<BoardPicture *>(object));
+    if (className == QLatin1String("dovik::BoardView"))
+        return new BoardAccessible(static_cast<BoardView *>(object));
     if (className == QLatin1String("dovik::PictureBox"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (className == QLatin1String("QLabel") && object->property(ValueBox).toBool())

@@ -1,6 +1,6 @@
 #include "ui/japanesefont.h"
 #include "game/randomsource.h"
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/closeonsignal.h"
 #include "sound/cueplayer.h"
 #include "sound/cuesound.h"

@@ -8,7 +8,7 @@
 #include "ui/accessiblenames.h"
 #include "ui/afterexposed.h"
 #include "ui/boardgeometry.h"
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/firstframe.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
@@ -138,13 +138,13 @@ void MainWindow::BuildControls()
     setCentralWidget(client_);
 
     // Created in stacking order: what comes later lies above.
-    board_ = new BoardPicture(pictures_.ratio(), client_);
+    board_ = new BoardView(pictures_.ratio(), client_);
     board_->setObjectName(QStringLiteral("board"));
     board_->setTileSource([this](int tile, QSize pixels) -> const QImage & {
         return pictures_.Tile(tile, pixels);
     });
     board_->move(BoardCorner);
-    connect(board_, &BoardPicture::panelChosen, this, [this](int panel) { game_->TurnPanel(qint16(panel)); });
+    connect(board_, &BoardView::panelChosen, this, [this](int panel) { game_->TurnPanel(qint16(panel)); });
 
     for (int c = 0; c < ValueBoxCount; ++c) {
         const Caption &caption = Captions[c];

@@ -20,7 +20,7 @@ class QLabel;
 
 namespace dovik {
 
-class BoardPicture;
+class BoardView;
 class HowToPlay;
 class MenuBar;
 class PictureBox;
@@ -44,7 +44,7 @@ public:
 
     Game &game() { return *game_; }
     GameState &state() { return state_; }
-    BoardPicture *board() const { return board_; }
+    BoardView *board() const { return board_; }
     RecordStore &records() { return records_; }
     QString recordFile() const { return records_.path(); }
     const CuePlayer &cuePlayer() const { return cues_; }
@@ -117,7 +117,7 @@ private:
     bool closing_ = false;
 
     QWidget *client_ = nullptr;
-    BoardPicture *board_ = nullptr;
+    BoardView *board_ = nullptr;
     std::array<QLabel *, ValueBoxCount> captions_{};     // in the order of the Captions table
     std::array<QLabel *, ValueBoxCount> valueBoxes_{};
     std::array<QLabel *, 3> messageLines_{};

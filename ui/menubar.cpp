@@ -1,6 +1,6 @@
 #include "ui/menubar.h"
 
-#include "game/leveltable.h"
+#include "game/levels.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -35,7 +35,7 @@ MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Language language)
 
     levelMenu = gameMenu->addMenu(QString());
     levelMenu->setObjectName(QStringLiteral("levelMenu"));
-    for (qint16 index = 1; index <= 3; ++index) {
+    for (qint16 index = EasyLevel; index <= LevelCount; ++index) {
         levels[index] = levelMenu->addAction(QString());
         levels[index]->setObjectName(QStringLiteral("level(%1)").arg(index));
         levels[index]->setCheckable(true);
@@ -80,7 +80,7 @@ void MenuBar::Retranslate()
     gameMenu->setTitle(tr("Game(&G)"));
     newGame->setText(tr("New Game(&N)"));
     levelMenu->setTitle(tr("Level(&L)"));
-    for (qint16 index = 1; index <= 3; ++index)
+    for (qint16 index = EasyLevel; index <= LevelCount; ++index)
         levels[index]->setText(LevelName(index));
     records->setText(tr("High Score(&H)"));
     sound->setText(tr("Sound(&S)"));
@@ -91,7 +91,7 @@ void MenuBar::Retranslate()
 
 void MenuBar::CheckLevel(qint16 level)
 {
-    for (qint16 index = 1; index <= 3; ++index)
+    for (qint16 index = EasyLevel; index <= LevelCount; ++index)
         levels[index]->setChecked(index == level);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/levels.h"
 #include "ui/language.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ public:
     QMenu *gameMenu = nullptr;
     QAction *newGame = nullptr;
     QMenu *levelMenu = nullptr;
-    std::array<QAction *, 4> levels{}; // at the levels 1..3
+    std::array<QAction *, LevelCount + 1> levels{}; // at the levels, EasyLevel up
     QAction *records = nullptr;
     QAction *sound = nullptr;
     QMenu *languageMenu = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/pictures.h"
 
 #include "game/tiles.h"
+#include "ui/boardgeometry.h"
 
 #include <QDebug>
 #include <QFile>
@@ -14,7 +15,8 @@ namespace dovik {
 
 namespace {
 
-const QSize TileSize(15, 15);
+// A tile covers one panel.
+const QSize TileSize(PanelSize, PanelSize);
 const QSize PortraitSize(130, 200);
 const QSize TreasureSize(100, 70);
 

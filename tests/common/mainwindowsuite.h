@@ -2,7 +2,7 @@
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/mainwindow.h"
 
 #include <QLabel>

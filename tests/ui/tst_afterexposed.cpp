@@ -7,7 +7,7 @@
 #include "tests/common/modalscript.h"
 #include "tests/common/testfiles.h"
 #include "ui/afterexposed.h"
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/picturebox.h"
 
 #include <QMessageBox>

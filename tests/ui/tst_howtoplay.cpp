@@ -7,7 +7,7 @@
 #include "game/leveltable.h"
 #include "game/scoretable.h"
 #include "game/sensorrings.h"
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/mainwindow.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"

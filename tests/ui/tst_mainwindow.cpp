@@ -6,7 +6,7 @@
 #include "records/recordfile.h"
 #include "tests/common/modalscript.h"
 #include "tests/common/testfiles.h"
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/closeonsignal.h"
 #include "ui/picturebox.h"
 
@@ -47,7 +47,7 @@ void EnterName(QWidget *window, const QString &text)
     QTest::keyClick(name, Qt::Key_Return); // OK is the default button
 }
 
-enum class OpenDialog { About, HighScore, ResetFailure, NameDialog, SaveFailure, StartupFailure };
+enum class OpenDialog { About, Records, ResetFailure, NameDialog, SaveFailure, StartupFailure };
 
 } // namespace
 
@@ -61,12 +61,12 @@ private slots:
     void init();
     void cleanup();
 
-    void startsAFreshNomalGame();
+    void startsAFreshNormalGame();
     void menus();
     void levelCheckMarkFollowsTheLevel_data();
     void levelCheckMarkFollowsTheLevel();
     void aboutBox();
-    void highScoreShowsTheTable();
+    void recordsItemShowsTheTable();
 
     void coinTurn();
     void nothingStartsDuringATurn();
@@ -107,7 +107,7 @@ void TestMainWindow::cleanup()
     CleanupWindow();
 }
 
-void TestMainWindow::startsAFreshNomalGame()
+void TestMainWindow::startsAFreshNormalGame()
 {
     Start({});
     QCOMPARE(window_->state().CaveLevel, qint16(2));
@@ -214,7 +214,7 @@ void TestMainWindow::aboutBox()
     QCOMPARE(icon, QMessageBox::NoIcon);
 }
 
-void TestMainWindow::highScoreShowsTheTable()
+void TestMainWindow::recordsItemShowsTheTable()
 {
     Start({});
     window_->records().SetName(3, "ピモ");
@@ -487,7 +487,7 @@ void TestMainWindow::keysDoNothingDuringATurnOrAfterTheGameEnds()
     Start(cave);
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    BoardPicture *board = window_->board();
+    BoardView *board = window_->board();
 
     // Inside the coin's pause: arrows and Space, sent as the focus would get them.
     int cursorDuringTurn = -1;
@@ -655,7 +655,7 @@ void TestMainWindow::closingWhileADialogIsOpen_data()
     QTest::addColumn<bool>("sigterm");
     const std::pair<const char *, OpenDialog> dialogs[] = {
         {"About box", OpenDialog::About},
-        {"High Score", OpenDialog::HighScore},
+        {"High Score", OpenDialog::Records},
         {"RESET's failure box", OpenDialog::ResetFailure},
         {"name dialog", OpenDialog::NameDialog},
         {"save's failure box", OpenDialog::SaveFailure},
@@ -731,7 +731,7 @@ void TestMainWindow::closingWhileADialogIsOpen()
     case OpenDialog::About:
         window_->findChild<QAction *>("about")->trigger();
         break;
-    case OpenDialog::HighScore:
+    case OpenDialog::Records:
         window_->findChild<QAction *>("records")->trigger();
         break;
     case OpenDialog::ResetFailure:

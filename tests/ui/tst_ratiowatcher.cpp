@@ -2,7 +2,7 @@
 // it, and the main window draws its board and pictures again at the new ratio.
 #include "tests/common/mainwindowsuite.h"
 
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/picturebox.h"
 #include "ui/pictures.h"
 #include "ui/ratiowatcher.h"
@@ -78,7 +78,7 @@ void TestRatioWatcher::anotherRatioRendersBoardAndPicturesAgain()
     window_->RenderForRatio(1.5);
 
     const Pictures pictures(1.5);
-    BoardPicture *board = window_->board();
+    BoardView *board = window_->board();
     QCOMPARE(board->image().size(), QSize(450, 563));
     const QRect coin = board->DeviceSquare(15, 15);
     QCOMPARE(board->image().copy(coin), pictures.Tile(2, coin.size()));

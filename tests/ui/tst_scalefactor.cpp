@@ -4,7 +4,7 @@
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 #include "ui/pictures.h"
 
 #include <QStandardPaths>
@@ -66,7 +66,7 @@ void TestScaleFactor::Start()
 void TestScaleFactor::boardIsPaintedDevicePixelForDevicePixel()
 {
     Start();
-    BoardPicture *board = window_->board();
+    BoardView *board = window_->board();
     const qreal ratio = window_->devicePixelRatioF();
     QCOMPARE(board->image().devicePixelRatio(), ratio);
 
@@ -102,7 +102,7 @@ void TestScaleFactor::pressAtADrawnCentreTurnsThatPanel()
 {
     QFETCH(int, panel);
     Start();
-    BoardPicture *board = window_->board();
+    BoardView *board = window_->board();
     const qreal ratio = board->ratio();
     const QRect square = board->DeviceSquare(panel % 20 * 15, panel / 20 * 15);
     const QPointF at = (QPointF(square.center()) + QPointF(0.5, 0.5)) / ratio;

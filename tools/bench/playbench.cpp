@@ -49,9 +49,9 @@ void PauseFigures(int pauses)
 {
     QTemporaryDir folder;
     SeededRandom random(20261213);
-    MainWindow form(random, folder.filePath(QStringLiteral("dovik.dat")), 1.0);
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
+    MainWindow window(random, folder.filePath(QStringLiteral("dovik.dat")), 1.0);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
         std::printf("Pause: the window was not shown\n");
         return;
     }
@@ -66,7 +66,7 @@ void PauseFigures(int pauses)
         QElapsedTimer clock;
         const double cpuBefore = CpuSeconds();
         clock.start();
-        form.Pause(ms);
+        window.Pause(ms);
         const double elapsed = double(clock.nsecsElapsed()) / 1e6;
         cpuSeconds += CpuSeconds() - cpuBefore;
         pausedSeconds += elapsed / 1e3;

@@ -1,6 +1,6 @@
 // The board: pixel copies into its persistent image, painting from that image,
 // and the panel a press or a key chooses.
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 
 #include "game/game.h"
 #include "records/recordstore.h"
@@ -31,7 +31,7 @@ QImage Pattern(int side, qreal ratio = 1.0)
 
 } // namespace
 
-class TestBoardPicture : public QObject {
+class TestBoardView : public QObject {
     Q_OBJECT
 
 private slots:
@@ -67,14 +67,14 @@ private:
     void AddRatios();
 };
 
-void TestBoardPicture::AddRatios()
+void TestBoardView::AddRatios()
 {
     QTest::addColumn<qreal>("ratio");
     for (qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
         QTest::newRow(qPrintable(QStringLiteral("%1x").arg(ratio))) << ratio;
 }
 
-void TestBoardPicture::copiesTilePixelForPixel_data()
+void TestBoardView::copiesTilePixelForPixel_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QPoint>("corner");
@@ -83,11 +83,11 @@ void TestBoardPicture::copiesTilePixelForPixel_data()
     QTest::newRow("panel 21 at 2x") << 2.0 << QPoint(15, 15);
 }
 
-void TestBoardPicture::copiesTilePixelForPixel()
+void TestBoardView::copiesTilePixelForPixel()
 {
     QFETCH(qreal, ratio);
     QFETCH(QPoint, corner);
-    BoardPicture board(ratio);
+    BoardView board(ratio);
     QCOMPARE(board.image().size(), QSize(300, 375) * ratio);
 
     const QImage tile = Pattern(qRound(15 * ratio), ratio);
@@ -107,9 +107,9 @@ void TestBoardPicture::copiesTilePixelForPixel()
     QCOMPARE(outside, expected);
 }
 
-void TestBoardPicture::copyOutsideTheBoardChangesNothing()
+void TestBoardView::copyOutsideTheBoardChangesNothing()
 {
-    BoardPicture board(1.0);
+    BoardView board(1.0);
     const QImage before = board.image().copy();
     board.CopyTile(Pattern(15), -15, 0);
     board.CopyTile(Pattern(15), 0, 375);
@@ -120,15 +120,15 @@ void TestBoardPicture::copyOutsideTheBoardChangesNothing()
     QCOMPARE(board.image().copy(0, 0, 10, 15), Pattern(15).copy(5, 0, 10, 15));
 }
 
-void TestBoardPicture::paintsFromItsImage()
+void TestBoardView::paintsFromItsImage()
 {
-    BoardPicture board(1.0);
+    BoardView board(1.0);
     board.CopyTile(Pattern(15), 150, 180);
     const QImage painted = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(painted, board.image());
 }
 
-void TestBoardPicture::panelUnderAPoint_data()
+void TestBoardView::panelUnderAPoint_data()
 {
     QTest::addColumn<float>("x");
     QTest::addColumn<float>("y");
@@ -154,17 +154,17 @@ void TestBoardPicture::panelUnderAPoint_data()
     QTest::newRow("0, 374.6") << 0.0f << 374.6f << 480;
 }
 
-void TestBoardPicture::panelUnderAPoint()
+void TestBoardView::panelUnderAPoint()
 {
     QFETCH(float, x);
     QFETCH(float, y);
     QFETCH(int, panel);
 
-    BoardPicture board(1.0);
+    BoardView board(1.0);
     QCOMPARE(board.PanelUnder(QPointF(x, y)), panel);
 }
 
-void TestBoardPicture::anyButtonChoosesThePanelUnderIt_data()
+void TestBoardView::anyButtonChoosesThePanelUnderIt_data()
 {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
@@ -184,25 +184,25 @@ void TestBoardPicture::anyButtonChoosesThePanelUnderIt_data()
         << 210;
 }
 
-void TestBoardPicture::anyButtonChoosesThePanelUnderIt()
+void TestBoardView::anyButtonChoosesThePanelUnderIt()
 {
     QFETCH(Qt::MouseButton, button);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QPoint, at);
     QFETCH(int, panel);
 
-    BoardPicture board(1.0);
-    QSignalSpy spy(&board, &BoardPicture::panelChosen);
+    BoardView board(1.0);
+    QSignalSpy spy(&board, &BoardView::panelChosen);
     QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), button, button, modifiers);
     QCoreApplication::sendEvent(&board, &press);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), panel);
 }
 
-void TestBoardPicture::pressOnTheLastFractionalPixelStaysOnTheBoard()
+void TestBoardView::pressOnTheLastFractionalPixelStaysOnTheBoard()
 {
-    BoardPicture board(1.0);
-    QSignalSpy spy(&board, &BoardPicture::panelChosen);
+    BoardView board(1.0);
+    QSignalSpy spy(&board, &BoardView::panelChosen);
     const QPointF at(299.75, 374.5);
     QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
@@ -213,11 +213,11 @@ void TestBoardPicture::pressOnTheLastFractionalPixelStaysOnTheBoard()
 
 // Off the image nothing is chosen, the strip that the widget adds at 1.25 to
 // show the image's last fraction of a pixel included.
-void TestBoardPicture::pressOffTheImageChoosesNothing()
+void TestBoardView::pressOffTheImageChoosesNothing()
 {
     for (qreal ratio : {1.0, 1.25}) {
-        BoardPicture board(ratio);
-        QSignalSpy spy(&board, &BoardPicture::panelChosen);
+        BoardView board(ratio);
+        QSignalSpy spy(&board, &BoardView::panelChosen);
         QList<QPointF> points = {QPointF(300, 0), QPointF(0, board.height()), QPointF(-0.25, 7), QPointF(7, -0.25)};
         if (board.height() > 375)
             points.append(QPointF(7, board.height() - 0.25));
@@ -233,7 +233,7 @@ void TestBoardPicture::pressOffTheImageChoosesNothing()
     }
 }
 
-void TestBoardPicture::panelsTileExactly_data()
+void TestBoardView::panelsTileExactly_data()
 {
     AddRatios();
 }
@@ -241,11 +241,11 @@ void TestBoardPicture::panelsTileExactly_data()
 // Every panel's square runs from round(c x 15 x ratio) to round((c + 1) x 15 x
 // ratio), and the same for rows: the squares cover the image with no overlap and
 // no gap, and each holds its whole tile with single device-pixel edges.
-void TestBoardPicture::panelsTileExactly()
+void TestBoardView::panelsTileExactly()
 {
     QFETCH(qreal, ratio);
     const Pictures pictures(ratio);
-    BoardPicture board(ratio);
+    BoardView board(ratio);
     board.setTileSource([&](int tile, QSize pixels) -> const QImage & { return pictures.Tile(tile, pixels); });
     // Face-down and empty panels alternate, so a square that spills over its
     // neighbour shows in the neighbour's edges.
@@ -290,18 +290,18 @@ void TestBoardPicture::panelsTileExactly()
     QCOMPARE(image.pixel(middle, zero.bottom() - 1), qRgb(0xC0, 0xC0, 0xC0));
 }
 
-void TestBoardPicture::pressTurnsThePanelDrawnUnderIt_data()
+void TestBoardView::pressTurnsThePanelDrawnUnderIt_data()
 {
     AddRatios();
 }
 
 // A press anywhere in a panel's drawn square, its first and last device pixel
 // included, chooses that panel.
-void TestBoardPicture::pressTurnsThePanelDrawnUnderIt()
+void TestBoardView::pressTurnsThePanelDrawnUnderIt()
 {
     QFETCH(qreal, ratio);
-    BoardPicture board(ratio);
-    QSignalSpy spy(&board, &BoardPicture::panelChosen);
+    BoardView board(ratio);
+    QSignalSpy spy(&board, &BoardView::panelChosen);
     for (int panel = 0; panel < PanelCount; ++panel) {
         const QRect square = board.DeviceSquare(panel % BoardColumns * 15, panel / BoardColumns * 15);
         for (QPoint device : {square.center(), square.topLeft(), square.bottomRight()}) {
@@ -317,12 +317,12 @@ void TestBoardPicture::pressTurnsThePanelDrawnUnderIt()
 }
 
 // Moving to a screen of another ratio draws each panel again with the tile it showed.
-void TestBoardPicture::newRatioDrawsEveryPanelAgain()
+void TestBoardView::newRatioDrawsEveryPanelAgain()
 {
     Pictures one(1.0);
     Pictures other(1.5);
     const Pictures *pictures = &one;
-    BoardPicture board(1.0);
+    BoardView board(1.0);
     board.setTileSource([&](int tile, QSize pixels) -> const QImage & { return pictures->Tile(tile, pixels); });
     for (int panel = 0; panel < PanelCount; ++panel)
         board.DrawTile(panel, 0);
@@ -338,7 +338,7 @@ void TestBoardPicture::newRatioDrawsEveryPanelAgain()
     QCOMPARE(board.image().copy(last), other.Tile(0, last.size()));
 }
 
-void TestBoardPicture::accessibleCellAtAPointIsThePanelUnderIt_data()
+void TestBoardView::accessibleCellAtAPointIsThePanelUnderIt_data()
 {
     AddRatios();
 }
@@ -346,14 +346,14 @@ void TestBoardPicture::accessibleCellAtAPointIsThePanelUnderIt_data()
 // A screen reader's hit test finds the cell that a press at the same point
 // turns, also where at a fractional ratio the squares leave the logical grid,
 // and nothing where a press turns nothing.
-void TestBoardPicture::accessibleCellAtAPointIsThePanelUnderIt()
+void TestBoardView::accessibleCellAtAPointIsThePanelUnderIt()
 {
     QFETCH(qreal, ratio);
     InstallAccessibleInterfaces();
-    BoardPicture board(ratio);
+    BoardView board(ratio);
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(&board);
     QVERIFY(table && table->tableInterface());
-    QSignalSpy spy(&board, &BoardPicture::panelChosen);
+    QSignalSpy spy(&board, &BoardView::panelChosen);
     QList<QPoint> points;
     for (int x = -1; x <= board.width(); ++x)
         points.append(QPoint(x, 7));
@@ -377,7 +377,7 @@ void TestBoardPicture::accessibleCellAtAPointIsThePanelUnderIt()
     QCOMPARE(chosen.size(), BoardColumns + BoardRows - 1);
 }
 
-void TestBoardPicture::keysMoveTheCursor_data()
+void TestBoardView::keysMoveTheCursor_data()
 {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("panel");
@@ -400,12 +400,12 @@ void TestBoardPicture::keysMoveTheCursor_data()
     QTest::newRow("other keys do nothing") << K{Qt::Key_Right, Qt::Key_A, Qt::Key_Tab, Qt::Key_Escape} << 1;
 }
 
-void TestBoardPicture::keysMoveTheCursor()
+void TestBoardView::keysMoveTheCursor()
 {
     QFETCH(QList<int>, keys);
     QFETCH(int, panel);
-    BoardPicture board(1.0);
-    QSignalSpy moved(&board, &BoardPicture::cursorMoved);
+    BoardView board(1.0);
+    QSignalSpy moved(&board, &BoardView::cursorMoved);
     for (int key : keys)
         QTest::keyClick(&board, Qt::Key(key));
     QCOMPARE(board.cursorPanel(), panel);
@@ -413,9 +413,9 @@ void TestBoardPicture::keysMoveTheCursor()
         QCOMPARE(moved.last().at(0).toInt(), panel);
 }
 
-void TestBoardPicture::cursorShowsOnKeysAndHidesForTheMouse()
+void TestBoardView::cursorShowsOnKeysAndHidesForTheMouse()
 {
-    BoardPicture board(1.0);
+    BoardView board(1.0);
     QVERIFY(!board.cursorShown());
     QTest::keyClick(&board, Qt::Key_Right);
     QVERIFY(board.cursorShown());
@@ -429,7 +429,7 @@ void TestBoardPicture::cursorShowsOnKeysAndHidesForTheMouse()
 
     // A click moves it to the clicked panel, still hidden; the next key shows it there.
     QTest::keyClick(&board, Qt::Key_Left);
-    QSignalSpy moved(&board, &BoardPicture::cursorMoved);
+    QSignalSpy moved(&board, &BoardView::cursorMoved);
     QTest::mouseClick(&board, Qt::LeftButton, Qt::NoModifier, QPoint(7 * 15 + 3, 4 * 15 + 9));
     QVERIFY(!board.cursorShown());
     QCOMPARE(board.cursorPanel(), 4 * 20 + 7);
@@ -439,18 +439,18 @@ void TestBoardPicture::cursorShowsOnKeysAndHidesForTheMouse()
     QCOMPARE(board.cursorPanel(), 5 * 20 + 7);
 }
 
-void TestBoardPicture::cursorIsPaintedOverTheImageNotIntoIt_data()
+void TestBoardView::cursorIsPaintedOverTheImageNotIntoIt_data()
 {
     AddRatios();
 }
 
 // A frame over exactly the panel's square: black outside, red inside, the tile
 // within; the kept image and every other square stay as they were.
-void TestBoardPicture::cursorIsPaintedOverTheImageNotIntoIt()
+void TestBoardView::cursorIsPaintedOverTheImageNotIntoIt()
 {
     QFETCH(qreal, ratio);
     const Pictures pictures(ratio);
-    BoardPicture board(ratio);
+    BoardView board(ratio);
     board.setTileSource([&](int tile, QSize pixels) -> const QImage & { return pictures.Tile(tile, pixels); });
     for (int panel = 0; panel < PanelCount; ++panel)
         board.DrawTile(panel, panel == 21 ? 1 : 0);
@@ -484,7 +484,7 @@ void TestBoardPicture::cursorIsPaintedOverTheImageNotIntoIt()
     QCOMPARE(outside, kept);
 }
 
-void TestBoardPicture::spaceAndEnterChooseTheCursorPanel_data()
+void TestBoardView::spaceAndEnterChooseTheCursorPanel_data()
 {
     QTest::addColumn<int>("key");
     QTest::newRow("space") << int(Qt::Key_Space);
@@ -492,11 +492,11 @@ void TestBoardPicture::spaceAndEnterChooseTheCursorPanel_data()
     QTest::newRow("enter on the keypad") << int(Qt::Key_Enter);
 }
 
-void TestBoardPicture::spaceAndEnterChooseTheCursorPanel()
+void TestBoardView::spaceAndEnterChooseTheCursorPanel()
 {
     QFETCH(int, key);
-    BoardPicture board(1.0);
-    QSignalSpy spy(&board, &BoardPicture::panelChosen);
+    BoardView board(1.0);
+    QSignalSpy spy(&board, &BoardView::panelChosen);
     QTest::keyClick(&board, Qt::Key_PageDown);
     QTest::keyClick(&board, Qt::Key_Right);
     QCOMPARE(spy.count(), 0);
@@ -507,7 +507,7 @@ void TestBoardPicture::spaceAndEnterChooseTheCursorPanel()
 
 // Whole games, one played by clicks and one by keys from the same seed: every
 // call the rules make is the same, in the same order.
-void TestBoardPicture::keyboardTurnsMakeTheSameCallsAsClicks()
+void TestBoardView::keyboardTurnsMakeTheSameCallsAsClicks()
 {
     const QList<int> panels = {0, 21, 137, 19, 480, 499, 250, 251, 231};
     QStringList byMouse;
@@ -519,8 +519,8 @@ void TestBoardPicture::keyboardTurnsMakeTheSameCallsAsClicks()
         SeededRandom random(2026);
         RecordStore records{QString()};
         Game game(state, window, random, records);
-        BoardPicture board(1.0);
-        connect(&board, &BoardPicture::panelChosen, &board, [&](int panel) { game.TurnPanel(qint16(panel)); });
+        BoardView board(1.0);
+        connect(&board, &BoardView::panelChosen, &board, [&](int panel) { game.TurnPanel(qint16(panel)); });
         game.StartNewGame();
         window.calls.clear();
         for (int panel : panels) {
@@ -546,5 +546,5 @@ void TestBoardPicture::keyboardTurnsMakeTheSameCallsAsClicks()
     QCOMPARE(byKeys, byMouse);
 }
 
-QTEST_MAIN(TestBoardPicture)
-#include "tst_boardpicture.moc"
+QTEST_MAIN(TestBoardView)
+#include "tst_boardview.moc"

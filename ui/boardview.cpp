@@ -1,4 +1,4 @@
-#include "ui/boardpicture.h"
+#include "ui/boardview.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
@@ -10,7 +10,7 @@
 
 namespace dovik {
 
-BoardPicture::BoardPicture(qreal ratio, QWidget *parent)
+BoardView::BoardView(qreal ratio, QWidget *parent)
     : QWidget(parent),
       image_(qRound(Width * ratio), qRound(Height * ratio), QImage::Format_RGB32)
 {
@@ -24,7 +24,7 @@ BoardPicture::BoardPicture(qreal ratio, QWidget *parent)
     FitToImage();
 }
 
-void BoardPicture::FitToImage()
+void BoardView::FitToImage()
 {
     // At 1.25 the image's 469 rows reach past 375 logical rows; the widget
     // takes in the whole pixel they reach into, or their last row is clipped.
@@ -35,7 +35,7 @@ void BoardPicture::FitToImage()
     setFixedSize(cover(image_.width(), Width), cover(image_.height(), Height));
 }
 
-void BoardPicture::CopyTile(const QImage &tile, int x, int y)
+void BoardView::CopyTile(const QImage &tile, int x, int y)
 {
     const qreal ratio = image_.devicePixelRatio();
     const QImage source = tile.format() == image_.format()
@@ -55,7 +55,7 @@ void BoardPicture::CopyTile(const QImage &tile, int x, int y)
     }
 }
 
-QRect BoardPicture::DeviceSquare(int x, int y) const
+QRect BoardView::DeviceSquare(int x, int y) const
 {
     const qreal ratio = image_.devicePixelRatio();
     const QPoint topLeft(qRound(x * ratio), qRound(y * ratio));
@@ -63,7 +63,7 @@ QRect BoardPicture::DeviceSquare(int x, int y) const
     return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
-void BoardPicture::DrawTile(int panel, int tile)
+void BoardView::DrawTile(int panel, int tile)
 {
     if (panel < 0 || panel >= PanelCount || !tileSource_)
         return;
@@ -79,12 +79,12 @@ void BoardPicture::DrawTile(int panel, int tile)
     }
 }
 
-void BoardPicture::Refresh(const QRect &rect)
+void BoardView::Refresh(const QRect &rect)
 {
     repaint(rect);
 }
 
-void BoardPicture::SetRatio(qreal ratio)
+void BoardView::SetRatio(qreal ratio)
 {
     if (ratio == image_.devicePixelRatio())
         return;
@@ -98,7 +98,7 @@ void BoardPicture::SetRatio(qreal ratio)
     update();
 }
 
-void BoardPicture::paintEvent(QPaintEvent *)
+void BoardView::paintEvent(QPaintEvent *)
 {
     // The whole image at the origin, clipped to the exposed region: device pixel
     // for device pixel, where a partial source rectangle would be resampled at a
@@ -133,90 +133,12 @@ void BoardPicture::paintEvent(QPaintEvent *)
     }
 }
 
-QRect BoardPicture::PanelArea(int panel) const
+QRect BoardView::PanelArea(int panel) const
 {
     return PanelSquare(panel).adjusted(-1, -1, 1, 1);
 }
 
-void BoardPicture::MoveCursor(int panel, bool shown)
-{
-    if (panel == cursor_ && shown == cursorShown_)
-        return;
-    update(PanelArea(cursor_));
-    const bool moved = panel != cursor_;
-    cursor_ = panel;
-    cursorShown_ = shown;
-    update(PanelArea(cursor_));
-    if (moved) {
-        emit cursorMoved(cursor_);
-        AnnounceFocus();
-    }
-}
-
-void BoardPicture::AnnounceFocus()
-{
-    // The cell under the cursor is the focused one.
-    if (hasFocus() && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        event.setChild(cursor_);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void BoardPicture::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    AnnounceFocus();
-}
-
-void BoardPicture::keyPressEvent(QKeyEvent *event)
-{
-    int column = PanelColumn(cursor_);
-    int row = PanelRow(cursor_);
-    switch (event->key()) {
-    case Qt::Key_Left:
-        column = std::max(column - 1, 0);
-        break;
-    case Qt::Key_Right:
-        column = std::min(column + 1, BoardColumns - 1);
-        break;
-    case Qt::Key_Up:
-        row = std::max(row - 1, 0);
-        break;
-    case Qt::Key_Down:
-        row = std::min(row + 1, BoardRows - 1);
-        break;
-    case Qt::Key_Home:
-        column = 0;
-        break;
-    case Qt::Key_End:
-        column = BoardColumns - 1;
-        break;
-    case Qt::Key_PageUp:
-        row = 0;
-        break;
-    case Qt::Key_PageDown:
-        row = BoardRows - 1;
-        break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        MoveCursor(cursor_, true);
-        emit panelChosen(cursor_);
-        return;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
-    MoveCursor(PanelAt(row, column), true);
-}
-
-void BoardPicture::mouseMoveEvent(QMouseEvent *)
-{
-    MoveCursor(cursor_, false);
-}
-
-int BoardPicture::CellAtDevicePixel(int d, int count) const
+int BoardView::CellAtDevicePixel(int d, int count) const
 {
     const qreal step = PanelSize * image_.devicePixelRatio();
     int cell = std::clamp(int(d / step), 0, count - 1);
@@ -227,7 +149,7 @@ int BoardPicture::CellAtDevicePixel(int d, int count) const
     return cell;
 }
 
-int BoardPicture::PanelUnder(QPointF position) const
+int BoardView::PanelUnder(QPointF position) const
 {
     // The logical grid is no guide: at a fractional ratio squares start at
     // rounded device pixels, so a point just past x = 15 can lie in panel 0's
@@ -239,7 +161,7 @@ int BoardPicture::PanelUnder(QPointF position) const
     return PanelAt(CellAtDevicePixel(device.y(), BoardRows), CellAtDevicePixel(device.x(), BoardColumns));
 }
 
-void BoardPicture::mousePressEvent(QMouseEvent *event)
+void BoardView::mousePressEvent(QMouseEvent *event)
 {
     const int panel = PanelUnder(event->position());
     if (panel < 0)

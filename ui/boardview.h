@@ -11,19 +11,19 @@
 
 namespace dovik {
 
-// pic_Main: the board, 20 x 25 panels of 15 x 15. It keeps its own image, into
+// The board, 20 x 25 panels of 15 x 15. It keeps its own image, into
 // which tiles are copied pixel for pixel, and paints only from that image.
 //
 // At a fractional device pixel ratio the panels cannot all be the same number
 // of device pixels: panel column c covers device columns round(c * 15 * ratio)
 // up to round((c + 1) * 15 * ratio), and rows alike, so the squares tile the
 // image exactly and each tile is drawn at the size of its own square.
-class BoardPicture : public QWidget {
+class BoardView : public QWidget {
     Q_OBJECT
 
 public:
     // The image has ratio device pixels per logical pixel, like the tiles copied into it.
-    explicit BoardPicture(qreal ratio, QWidget *parent = nullptr);
+    explicit BoardView(qreal ratio, QWidget *parent = nullptr);
 
     static constexpr int Width = BoardPixels.width();
     static constexpr int Height = BoardPixels.height();
