@@ -1,9 +1,5 @@
 #include "ui/mainwindow.h"
 
-#include "ui/newrecorddialog.h"
-#include "ui/recordtabledialog.h"
-#include "ui/japanesefont.h"
-#include "ui/rundialog.h"
 #include "ui/accessibility.h"
 #include "ui/accessiblenames.h"
 #include "ui/afterexposed.h"
@@ -11,11 +7,15 @@
 #include "ui/boardview.h"
 #include "ui/firstframe.h"
 #include "ui/howtoplay.h"
+#include "ui/japanesefont.h"
 #include "ui/language.h"
 #include "ui/layout.h"
 #include "ui/menubar.h"
+#include "ui/newrecorddialog.h"
 #include "ui/picturebox.h"
 #include "ui/ratiowatcher.h"
+#include "ui/recordtabledialog.h"
+#include "ui/rundialog.h"
 #include "ui/soundsetting.h"
 #include "ui/version.h"
 
@@ -178,13 +178,16 @@ void MainWindow::BuildControls()
     }
 
     MakeSunkenBox(client_, QStringLiteral("stage"), Stage, StageText, StageGround);
-    monsterBoxes_[3] = MakePictureBox(client_, QStringLiteral("monster3"),
-                                 QRect(MonsterCorners[3], Pictures::MonsterSize(MonsterKind::Dragon)));
+    const auto monsterBox = [this](MonsterKind kind) {
+        monsterBoxes_[Number(kind)] =
+            MakePictureBox(client_, QStringLiteral("monster%1").arg(Number(kind)),
+                           QRect(MonsterCorners[Number(kind)], Pictures::MonsterSize(kind)));
+    };
+    // The dragon stands behind ピモ, the slime and the beast before him.
+    monsterBox(MonsterKind::Dragon);
     portraitBox_ = MakePictureBox(client_, QStringLiteral("portrait"), PortraitArea);
-    monsterBoxes_[2] = MakePictureBox(client_, QStringLiteral("monster2"),
-                                 QRect(MonsterCorners[2], Pictures::MonsterSize(MonsterKind::Beast)));
-    monsterBoxes_[1] = MakePictureBox(client_, QStringLiteral("monster1"),
-                                 QRect(MonsterCorners[1], Pictures::MonsterSize(MonsterKind::Slime)));
+    monsterBox(MonsterKind::Beast);
+    monsterBox(MonsterKind::Slime);
     // The chest is rendered when it is first shown.
     treasureBox_ = MakePictureBox(client_, QStringLiteral("treasure"), TreasureArea);
 }
@@ -200,8 +203,8 @@ void MainWindow::BuildMenus()
 
     menus_ = std::make_unique<MenuBar>(bar, DefaultLevel, cues_.SoundOn(), CurrentLanguage());
     connect(menus_->newGame, &QAction::triggered, this, &MainWindow::StartNewGame);
-    for (qint16 index = 1; index <= 3; ++index)
-        connect(menus_->levels[index], &QAction::triggered, this, [this, index] { ChooseLevel(index); });
+    for (qint16 level = EasyLevel; level <= LevelCount; ++level)
+        connect(menus_->levels[level], &QAction::triggered, this, [this, level] { ChooseLevel(level); });
     connect(menus_->records, &QAction::triggered, this, &MainWindow::ShowRecords);
     connect(menus_->sound, &QAction::triggered, this, &MainWindow::SwitchSound);
     for (Language language : {Language::Japanese, Language::English})
@@ -293,9 +296,9 @@ void MainWindow::StartNewGame()
     game_->StartNewGame();
 }
 
-void MainWindow::ChooseLevel(qint16 index)
+void MainWindow::ChooseLevel(qint16 level)
 {
-    game_->ChooseLevel(index);
+    game_->ChooseLevel(level);
     // The check mark follows the level in play (choosing an item also toggles
     // its own mark, so every item is set).
     menus_->CheckLevel(state_.CaveLevel);

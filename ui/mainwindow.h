@@ -52,7 +52,7 @@ public:
 
     // The menu commands.
     void StartNewGame();
-    void ChooseLevel(qint16 index);
+    void ChooseLevel(qint16 level);
     void ShowRecords();
     void SwitchSound(bool on);
     void Quit();
