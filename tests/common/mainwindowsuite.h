@@ -2,6 +2,7 @@
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
+#include "ui/boardgeometry.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"
 
@@ -14,7 +15,7 @@
 
 inline QPoint PanelCentre(int index)
 {
-    return {index % 20 * 15 + 7, index / 20 * 15 + 7};
+    return dovik::PanelSquare(index).center();
 }
 
 // What the main window's suites share: a window over a scripted cave with its

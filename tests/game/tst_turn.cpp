@@ -70,9 +70,8 @@ class TestTurn : public QObject {
     Q_OBJECT
 
 private slots:
-    void faceUpPanelDoesNothing();
-    void indexOffTheBoardDoesNothing_data();
-    void indexOffTheBoardDoesNothing();
+    void panelThatTurnsNothing_data();
+    void panelThatTurnsNothing();
     void turnScript_data();
     void turnScript();
     void figureChanges_data();
@@ -90,43 +89,31 @@ private slots:
     void firstTurnWinComparesAFreshScore();
 };
 
-void TestTurn::faceUpPanelDoesNothing()
-{
-    TurnFixture f;
-    f.state.PanelTurned[5] = 1;
-    f.state.PanelsTurned = 3;
-    const GameState before = f.state;
-
-    f.click(5);
-
-    QCOMPARE(f.window.calls, QStringList{});
-    QCOMPARE(f.state.PanelsTurned, before.PanelsTurned);
-    QCOMPARE(f.state.Coins, before.Coins);
-    QCOMPARE(f.state.PanelTurned, before.PanelTurned);
-    QCOMPARE(f.state.MessageLines, before.MessageLines);
-    QCOMPARE(f.random.consumed(), 0);
-}
-
-void TestTurn::indexOffTheBoardDoesNothing_data()
+void TestTurn::panelThatTurnsNothing_data()
 {
     QTest::addColumn<int>("index");
+    QTest::newRow("face up already") << 5;
     QTest::newRow("-1") << -1;
     QTest::newRow("500, the element past the board") << 500;
     QTest::newRow("32767") << 32767;
     QTest::newRow("-32768") << -32768;
 }
 
-void TestTurn::indexOffTheBoardDoesNothing()
+// A face-up panel, or an index off the board, turns nothing: no call, no draw.
+void TestTurn::panelThatTurnsNothing()
 {
     QFETCH(int, index);
     TurnFixture f;
+    f.state.PanelTurned[5] = 1;
+    f.state.PanelsTurned = 3;
     const GameState before = f.state;
 
     f.game.TurnPanel(qint16(index));
 
     QCOMPARE(f.window.calls, QStringList{});
-    QCOMPARE(f.state.PanelTurned, before.PanelTurned);
     QCOMPARE(f.state.PanelsTurned, before.PanelsTurned);
+    QCOMPARE(f.state.Coins, before.Coins);
+    QCOMPARE(f.state.PanelTurned, before.PanelTurned);
     QCOMPARE(f.state.MessageLines, before.MessageLines);
     QCOMPARE(f.random.consumed(), 0);
 }

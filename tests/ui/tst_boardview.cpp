@@ -536,7 +536,7 @@ void TestBoardView::keyboardTurnsMakeTheSameCallsAsClicks()
                 QTest::keyClick(&board, Qt::Key_Space);
             } else {
                 QTest::mouseClick(&board, Qt::LeftButton, Qt::NoModifier,
-                                  QPoint(panel % 20 * 15 + 7, panel / 20 * 15 + 7));
+                                  PanelSquare(panel).center());
             }
             window.calls.append(QStringLiteral("-- after %1").arg(panel));
         }

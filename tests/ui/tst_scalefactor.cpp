@@ -78,7 +78,7 @@ void TestScaleFactor::boardIsPaintedDevicePixelForDevicePixel()
 
     const Pictures pictures(ratio);
     for (int panel : {0, 1, 20, 21, 250, 499}) {
-        const QRect square = board->DeviceSquare(panel % 20 * 15, panel / 20 * 15);
+        const QRect square = board->DeviceSquare(PanelSquare(panel).x(), PanelSquare(panel).y());
         QCOMPARE(painted.copy(square), pictures.Tile(0, square.size()));
     }
     // Tile 0's edges are one device pixel wide.
@@ -104,7 +104,7 @@ void TestScaleFactor::pressAtADrawnCentreTurnsThatPanel()
     Start();
     BoardView *board = window_->board();
     const qreal ratio = board->ratio();
-    const QRect square = board->DeviceSquare(panel % 20 * 15, panel / 20 * 15);
+    const QRect square = board->DeviceSquare(PanelSquare(panel).x(), PanelSquare(panel).y());
     const QPointF at = (QPointF(square.center()) + QPointF(0.5, 0.5)) / ratio;
     QMouseEvent press(QEvent::MouseButtonPress, at, board->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
