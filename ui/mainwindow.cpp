@@ -157,7 +157,7 @@ void MainWindow::BuildControls()
     }
     for (int i = 0; i < ValueBoxCount; ++i) {
         valueBoxes_[i] = MakeSunkenBox(client_, QLatin1String(ValueBoxNames[i]),
-                                 QRect(ValueBoxCorners[i], ValueBoxSize), ValueBoxText, ValueBoxGround);
+                                       QRect(ValueBoxCorners[i], ValueBoxSize), ValueBoxText, ValueBoxGround);
         valueBoxes_[i]->setFont(JapaneseGothic(ValueBoxPixels, true));
         valueBoxes_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valueBoxes_[i]->setIndent(0);

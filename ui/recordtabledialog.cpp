@@ -1,7 +1,6 @@
 #include "ui/recordtabledialog.h"
 
 #include "game/levels.h"
-
 #include "records/recordstore.h"
 #include "ui/japanesefont.h"
 #include "ui/rundialog.h"
@@ -60,10 +59,10 @@ RecordTableDialog::RecordTableDialog(RecordStore &records, QWidget *parent)
     for (int i = 0; i < LevelCount; ++i) {
         const int top = 16 + 24 * i;
         nameLabels_[i] = MakeLabel(this, QStringLiteral("name(%1)").arg(i), {64, top, 121, 17},
-                             QStringLiteral("Nothing"));
+                                   QStringLiteral("Nothing"));
         nameLabels_[i]->setFont(recordFont);
         pointLabels_[i] = MakeLabel(this, QStringLiteral("points(%1)").arg(i), {224, top, 65, 17},
-                             QStringLiteral("0"));
+                                    QStringLiteral("0"));
         pointLabels_[i]->setFont(recordFont);
         pointLabels_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/newrecorddialog.h"
-#include "ui/recordtabledialog.h"
 #include "records/recordstore.h"
 #include "ui/mainwindow.h"
+#include "ui/newrecorddialog.h"
+#include "ui/recordtabledialog.h"
 
 #include <QString>
 
