@@ -3,7 +3,6 @@
 #include "game/cues.h"
 #include "sound/cuesound.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 

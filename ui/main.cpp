@@ -1,13 +1,13 @@
-#include "ui/japanesefont.h"
 #include "game/randomsource.h"
-#include "ui/boardview.h"
-#include "ui/closeonsignal.h"
 #include "sound/cueplayer.h"
 #include "sound/cuesound.h"
+#include "ui/boardview.h"
+#include "ui/closeonsignal.h"
 #include "ui/datafolders.h"
 #include "ui/firstframe.h"
-#include "ui/mainwindow.h"
+#include "ui/japanesefont.h"
 #include "ui/language.h"
+#include "ui/mainwindow.h"
 #include "ui/pictures.h"
 #include "ui/version.h"
 
@@ -39,10 +39,11 @@ int CheckData()
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString cueFolder = dovik::CueFolder(programFolder);
     QTextStream out(stdout);
+    // A deferred player names the cue files without reaching the audio system.
+    const dovik::CuePlayer player(cueFolder, dovik::CuePlayer::Deferred{});
     int found = 0;
     for (const QString &cue : dovik::CuePlayer::CueTexts()) {
-        // The file CuePlayer::CueFile names, without making a player and its audio.
-        const QString file = cueFolder + QString(cue).replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString file = player.CueFile(cue);
         if (QFileInfo(file).isFile())
             ++found;
         else
