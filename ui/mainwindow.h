@@ -5,8 +5,8 @@
 #include "game/gamewindow.h"
 #include "game/randomsource.h"
 #include "records/recordstore.h"
-#include "ui/blockingpause.h"
 #include "sound/cueplayer.h"
+#include "ui/blockingpause.h"
 #include "ui/pictures.h"
 
 #include <QMainWindow>
@@ -118,11 +118,11 @@ private:
 
     QWidget *client_ = nullptr;
     BoardView *board_ = nullptr;
-    std::array<QLabel *, ValueBoxCount> captions_{};     // in the order of the Captions table
+    std::array<QLabel *, ValueBoxCount> captions_{}; // in the order of the Captions table
     std::array<QLabel *, ValueBoxCount> valueBoxes_{};
     std::array<QLabel *, 3> messageLines_{};
-    PictureBox *portraitBox_ = nullptr;          
-    std::array<PictureBox *, 4> monsterBoxes_{};  // at the monster kinds 1..3
+    PictureBox *portraitBox_ = nullptr;
+    std::array<PictureBox *, 4> monsterBoxes_{}; // at the monster kinds 1..3
     PictureBox *treasureBox_ = nullptr;
     // What each display shows: none, or 0 for no frame yet.
     std::optional<Portrait> portrait_;
