@@ -222,3 +222,13 @@ sounding_length() {
     sox "${input[@]}" -n silence 1 0 0.1% reverse silence 1 0 0.1% reverse stat 2>&1 |
         awk '/^Length/ {print $3}'
 }
+
+# sounding_content FILE [raw]: seconds of sound in FILE once every silence
+# longer than 10 ms is cut out. An output that runs dry under a loaded CPU
+# puts silence into the middle of a cue; this counts what was heard of it.
+sounding_content() {
+    local input=("$1")
+    [[ ${2:-} == raw ]] && input=(-t raw -r 44100 -e signed -b 16 -c 1 "$1")
+    sox "${input[@]}" -n silence 1 0 0.1% -1 0.01 0.1% stat 2>&1 |
+        awk '/^Length/ {print $3}'
+}

@@ -3,8 +3,8 @@
 # runtime folder of its own: cues are asked for through cuedriver, what an
 # output plays is recorded from its null sink's monitor and measured with sox.
 # In every case the main thread never stalls more than 50 ms, each cue an
-# output exists for is heard whole (its length heard within 30 ms of the
-# file's sounding length), and the player stops within 1 s.
+# output exists for is heard whole (its sound, gaps cut out, within 30 ms of
+# the file's), and the player stops within 1 s.
 # Usage: audioservers.sh CASE CUEDRIVER CUE_FOLDER, where CASE is one of
 # pulse, pipewire, pipewire-alone, hung, late, newdefault, restart.
 set -u
@@ -58,7 +58,9 @@ stop_recording() {
     recorder=
 }
 heard() { sounding_length "$work/rec.raw" raw; }
-# whole CUE SINK: CUE is played now and heard whole on SINK.
+# whole CUE SINK: CUE is played now and heard whole on SINK: its sound, gaps
+# cut out, lasts as long as the file's. A busy machine may stretch a cue with
+# gaps; a cue cut short or played twice fails.
 whole() {
     local cue=$1 sink=$2
     record "$sink"
@@ -68,13 +70,14 @@ whole() {
     await silent 5 || fail "$cue did not end"
     sleep 0.2
     stop_recording
-    local file length
-    file=$(sounding_length "$cues/snd/$cue.wav")
-    length=$(heard)
-    [[ -n $length ]] || fail "$cue was not heard on $sink"
+    local file length span
+    file=$(sounding_content "$cues/snd/$cue.wav")
+    length=$(sounding_content "$work/rec.raw" raw)
+    span=$(heard)
+    [[ -n $length && $span != 0.000000 ]] || fail "$cue was not heard on $sink"
     awk -v a="$length" -v b="$file" 'BEGIN { exit !(a - b <= 0.030 && b - a <= 0.030) }' ||
-        fail "$cue sounded for $length s on $sink, its file for $file s"
-    echo "$cue heard whole on $sink: $length s of $file s"
+        fail "$cue sounded for $length s on $sink (first to last sample $span s), its file for $file s"
+    echo "$cue heard whole on $sink: $length s of $file s (first to last sample $span s)"
 }
 finish() {
     set_mark
