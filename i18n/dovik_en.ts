@@ -108,6 +108,18 @@
         <extracomment>A monster and what it does, as in 青いスライム、かまえている.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>イージー</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>ノーマル</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>ハード</source>
+        <translation>Hard</translation>
+    </message>
 </context>
 <context>
     <name>Battle</name>
@@ -615,6 +627,35 @@
         <source>ハイスコアを保存できませんでした。</source>
         <translation>Could not save the high scores.</translation>
     </message>
+    <message>
+        <source>新しいゲーム、洞窟のレベルは%1。%2</source>
+        <extracomment>Said when a new game starts: its level, then its opening log line.</extracomment>
+        <translation>New game, cave level %1. %2</translation>
+    </message>
+    <message>
+        <source>お宝を見つけた！スコアは%1。F5キーで新しいゲームを始めます。</source>
+        <translation>Treasure found! Score %1. Press F5 for a new game.</translation>
+    </message>
+    <message>
+        <source>ゲームオーバー。スコアは%1。F5キーで新しいゲームを始めます。</source>
+        <translation>Game over. Score %1. Press F5 for a new game.</translation>
+    </message>
+</context>
+<context>
+    <name>dovik::Narration</name>
+    <message>
+        <source>。</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A figure as read out, as in スコア 190.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>dovik::NewRecordDialog</name>
@@ -633,6 +674,11 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1のハイスコアです。スコアは%2。</source>
+        <extracomment>The level line as a screen reader says it, with the score.</extracomment>
+        <translation>New high score on %1! Score %2.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include "ui/accessiblenames.h"
+#include "ui/announcer.h"
 #include "ui/boardgeometry.h"
 #include "ui/boardview.h"
 #include "ui/picturebox.h"
@@ -18,7 +19,10 @@ namespace {
 
 const char *const ValueBox = "dovikValueBox";
 
-// A value box: its caption as the name, its figure as the value and as read-only text.
+// A value box: its figure as the name, the value and read-only text, and its
+// caption as its label (the caption's buddy), so a reader says "Score 190".
+// An accessible name of its own replaces the figure where the reader would
+// say it wrong.
 class ValueBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ValueBoxAccessible(QLabel *label)
@@ -32,7 +36,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
-            return label()->accessibleName();
+            return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
         case QAccessible::Value:
             return label()->text();
         default:
@@ -231,6 +235,10 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     if (className == QLatin1String("QLabel") && object->property(ValueBox).toBool())
         return new ValueBoxAccessible(static_cast<QLabel *>(object));
+    if (className == QLatin1String("dovik::Announcer"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StatusBar);
+    if (object->objectName() == QLatin1String("notice") && qobject_cast<Announcer *>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -245,21 +253,9 @@ void InstallAccessibleInterfaces()
     Q_UNUSED(installed);
 }
 
-void MakeValueBox(QLabel *label, const QString &caption)
+void MakeValueBox(QLabel *label)
 {
     label->setProperty(ValueBox, true);
-    // With a name of its own, a new text is a new value rather than a new name.
-    label->setAccessibleName(caption);
-}
-
-void ValueBoxChanged(QLabel *label)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleValueChangeEvent value(label, label->text());
-    QAccessible::updateAccessibility(&value);
-    QAccessibleTextUpdateEvent text(label, 0, QString(), label->text());
-    QAccessible::updateAccessibility(&text);
 }
 
 } // namespace dovik

@@ -1,5 +1,6 @@
 #include "ui/accessiblenames.h"
 
+#include "game/levels.h"
 #include "game/tiles.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,11 @@ const char *const MonsterFrames[4] = {"", QT_TRANSLATE_NOOP("AccessibleNames", "
                                       QT_TRANSLATE_NOOP("AccessibleNames", "おそいかかる"),
                                       QT_TRANSLATE_NOOP("AccessibleNames", "やられた")};
 const char *const Treasure = QT_TRANSLATE_NOOP("AccessibleNames", "お宝の箱、金貨と宝石がいっぱい");
+// The levels as a reader says them: the level box shows "Nomal", which a
+// Japanese voice would spell out as a word it does not know.
+const char *const SpokenLevels[4] = {"", QT_TRANSLATE_NOOP("AccessibleNames", "イージー"),
+                                     QT_TRANSLATE_NOOP("AccessibleNames", "ノーマル"),
+                                     QT_TRANSLATE_NOOP("AccessibleNames", "ハード")};
 
 QString Translated(const char *text)
 {
@@ -73,6 +79,11 @@ QString MonsterName(MonsterKind kind, int frame)
 QString TreasureName()
 {
     return Translated(Treasure);
+}
+
+QString SpokenLevelName(qint16 level)
+{
+    return Translated(SpokenLevels[level == EasyLevel || level == NormalLevel ? level : HardLevel]);
 }
 
 } // namespace dovik

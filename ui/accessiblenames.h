@@ -16,5 +16,7 @@ QString PortraitName(Portrait portrait);
 QString MonsterName(MonsterKind kind, int frame);
 // The treasure picture.
 QString TreasureName();
+// A cave level, as the level box is read out.
+QString SpokenLevelName(qint16 level);
 
 } // namespace dovik

@@ -38,11 +38,40 @@ void BoardView::AnnounceFocus()
 void BoardView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    AnnounceFocus();
+    // Qt tells of the table's own focus after this handler; the cell's comes
+    // after it, or a screen reader ends on the table and never names the cell.
+    QMetaObject::invokeMethod(this, &BoardView::AnnounceFocus, Qt::QueuedConnection);
+}
+
+// The keys the board takes, swallowed in every state so that none reaches
+// the window behind it.
+static bool IsBoardKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void BoardView::keyPressEvent(QKeyEvent *event)
 {
+    if (input_ != BoardInput::Open && IsBoardKey(event->key())) {
+        if (input_ == BoardInput::Finished && !event->isAutoRepeat())
+            emit refused();
+        return;
+    }
     int column = PanelColumn(cursor_);
     int row = PanelRow(cursor_);
     switch (event->key()) {
@@ -85,7 +114,8 @@ void BoardView::keyPressEvent(QKeyEvent *event)
 
 void BoardView::mouseMoveEvent(QMouseEvent *)
 {
-    MoveCursor(cursor_, false);
+    if (input_ == BoardInput::Open)
+        MoveCursor(cursor_, false);
 }
 
 } // namespace dovik

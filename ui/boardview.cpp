@@ -164,8 +164,12 @@ int BoardView::PanelUnder(QPointF position) const
 void BoardView::mousePressEvent(QMouseEvent *event)
 {
     const int panel = PanelUnder(event->position());
-    if (panel < 0)
+    if (panel < 0 || input_ == BoardInput::Busy)
         return;
+    if (input_ == BoardInput::Finished) {
+        emit refused();
+        return;
+    }
     MoveCursor(panel, false);
     emit panelChosen(panel);
 }

@@ -11,6 +11,14 @@
 
 namespace dovik {
 
+// What the board does with the player's keys and clicks. In every state it
+// keeps the focus, so a screen reader stays on the cursor's cell.
+enum class BoardInput {
+    Open,     // moves the cursor and turns panels
+    Busy,     // a turn or a dialog runs: takes nothing
+    Finished, // the game is over: takes nothing, and says so by refused()
+};
+
 // The board, 20 x 25 panels of 15 x 15. It keeps its own image, into
 // which tiles are copied pixel for pixel, and paints only from that image.
 //
@@ -57,6 +65,9 @@ public:
     // sees there. -1 off the image.
     int PanelUnder(QPointF position) const;
 
+    void SetInput(BoardInput input) { input_ = input; }
+    BoardInput input() const { return input_; }
+
     // The tile panel shows, -1 before anything is drawn there.
     int ShownTile(int panel) const { return panel >= 0 && panel < PanelCount ? shown_[panel] : -1; }
 
@@ -70,6 +81,8 @@ signals:
     void panelChosen(int panel);
     // The keyboard cursor moved to another panel, by a key or by a click.
     void cursorMoved(int panel);
+    // A board key or click came after the game ended.
+    void refused();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -92,6 +105,7 @@ private:
     std::array<qint8, PanelCount> shown_; // the tile each panel shows, -1 for none
     int cursor_ = 0;
     bool cursorShown_ = false;
+    BoardInput input_ = BoardInput::Open;
 };
 
 } // namespace dovik

@@ -3,6 +3,7 @@
 #include "ui/accessibility.h"
 #include "ui/accessiblenames.h"
 #include "ui/afterexposed.h"
+#include "ui/announcer.h"
 #include "ui/boardgeometry.h"
 #include "ui/boardview.h"
 #include "ui/firstframe.h"
@@ -93,7 +94,8 @@ MainWindow::MainWindow(RandomSource &random, const QString &recordFile, double p
       records_(recordFile),
       pictures_(devicePixelRatioF()),
       cues_(cueFolder, CuePlayer::Deferred{}),
-      pause_(pauseScale)
+      pause_(pauseScale),
+      pauseScale_(pauseScale)
 {
     setWindowTitle(QStringLiteral("Dovik"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -120,6 +122,8 @@ MainWindow::MainWindow(RandomSource &random, const QString &recordFile, double p
     });
 
     StartFirstGame();
+    // The first game speaks nothing: the reader is saying the new window.
+    narration_.Drop();
     board_->setFocus();
 }
 
@@ -144,7 +148,17 @@ void MainWindow::BuildControls()
         return pictures_.Tile(tile, pixels);
     });
     board_->move(BoardCorner);
-    connect(board_, &BoardView::panelChosen, this, [this](int panel) { game_->TurnPanel(qint16(panel)); });
+    connect(board_, &BoardView::panelChosen, this, [this](int panel) {
+        announcer_->Clear();
+        game_->TurnPanel(qint16(panel));
+    });
+    // A key stops the reader, and what it had still to say is old news.
+    connect(board_, &BoardView::cursorMoved, this, [this] { announcer_->Clear(); });
+    connect(board_, &BoardView::refused, this, [this] {
+        announcer_->Clear();
+        announcer_->Say(GameOverText());
+    });
+    announcer_ = new Announcer(pauseScale_, client_);
 
     for (int c = 0; c < ValueBoxCount; ++c) {
         const Caption &caption = Captions[c];
@@ -162,11 +176,10 @@ void MainWindow::BuildControls()
         valueBoxes_[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         valueBoxes_[i]->setIndent(0);
         // Before its first text, which a screen reader may already be reading.
+        MakeValueBox(valueBoxes_[i]);
         for (int c = 0; c < ValueBoxCount; ++c)
-            if (Index(Captions[c].valueBox) == i) {
+            if (Index(Captions[c].valueBox) == i)
                 captions_[c]->setBuddy(valueBoxes_[i]);
-                MakeValueBox(valueBoxes_[i], captions_[c]->text());
-            }
         valueBoxes_[i]->setText(i == Index(ValueBox::CaveLevel) ? LevelName(DefaultLevel) : QStringLiteral("0"));
     }
 
@@ -221,10 +234,8 @@ void MainWindow::BuildMenus()
 
 void MainWindow::RetranslateUi()
 {
-    for (int c = 0; c < ValueBoxCount; ++c) {
+    for (int c = 0; c < ValueBoxCount; ++c)
         captions_[c]->setText(tr(Captions[c].text));
-        MakeValueBox(valueBoxes_[Index(Captions[c].valueBox)], captions_[c]->text());
-    }
     if (state_.CaveLevel != 0)
         SetValue(ValueBox::CaveLevel, LevelName(state_.CaveLevel));
     board_->setAccessibleName(tr("洞窟"));
@@ -294,11 +305,13 @@ void MainWindow::Shutdown()
 void MainWindow::StartNewGame()
 {
     game_->StartNewGame();
+    SpeakNewGame();
 }
 
 void MainWindow::ChooseLevel(qint16 level)
 {
     game_->ChooseLevel(level);
+    SpeakNewGame();
     // The check mark follows the level in play (choosing an item also toggles
     // its own mark, so every item is set).
     menus_->CheckLevel(state_.CaveLevel);
@@ -337,8 +350,15 @@ void MainWindow::ShowAbout()
 void MainWindow::ShowHowToPlay()
 {
     // Not modal: it stays open beside the game, and follows a language switch.
-    if (!howToPlay_)
+    if (!howToPlay_) {
         howToPlay_ = new HowToPlay(this);
+        // With no window manager to hand it back, the board takes the keys
+        // again when the page closes.
+        connect(howToPlay_, &QDialog::finished, this, [this] {
+            if (!closing_)
+                activateWindow();
+        });
+    }
     howToPlay_->show();
     howToPlay_->raise();
     howToPlay_->activateWindow();
@@ -351,8 +371,33 @@ void MainWindow::EndPause()
 
 void MainWindow::Pause(qint16 ms)
 {
-    if (!closing_)
-        pause_.Wait(ms);
+    if (closing_)
+        return;
+    // A battle is read a step at a time, as it is shown.
+    Speak();
+    pause_.Wait(ms);
+}
+
+void MainWindow::Speak()
+{
+    announcer_->Say(narration_.Take());
+}
+
+void MainWindow::SpeakNewGame()
+{
+    narration_.Drop();
+    announcer_->Clear();
+    //: Said when a new game starts: its level, then its opening log line.
+    announcer_->Say(tr("新しいゲーム、洞窟のレベルは%1。%2")
+                        .arg(SpokenLevelName(state_.CaveLevel), messageLines_[0]->text()));
+}
+
+QString MainWindow::GameOverText() const
+{
+    const QString score = valueBoxes_[Index(ValueBox::Score)]->text();
+    return !treasureBox_->isHidden()
+               ? tr("お宝を見つけた！スコアは%1。F5キーで新しいゲームを始めます。").arg(score)
+               : tr("ゲームオーバー。スコアは%1。F5キーで新しいゲームを始めます。").arg(score);
 }
 
 void MainWindow::PlayCue(Cue cue)
@@ -366,6 +411,11 @@ void MainWindow::DrawPanel(qint16 index, qint16 kind)
     const std::optional<Tile> tile = TileFor(kind);
     if (!tile)
         return;
+    // The panel the turn shows first is the one turned.
+    if (windowLocked_ && !panelNamed_) {
+        narration_.Panel(PanelName(Index(*tile)));
+        panelNamed_ = true;
+    }
     board_->DrawTile(index, Index(*tile));
     board_->Refresh(PanelSquare(index));
 }
@@ -399,14 +449,26 @@ void MainWindow::RenderForRatio(qreal ratio)
 
 void MainWindow::SetMessageLine(int line, const QString &text)
 {
-    if (line >= 0 && line < 3)
-        messageLines_[line]->setText(text);
+    if (line < 0 || line >= 3)
+        return;
+    messageLines_[line]->setText(text);
+    // Every new line comes in at the bottom; the lines above only move up.
+    if (line == 2 && !text.isEmpty())
+        narration_.Line(text);
 }
 
 void MainWindow::SetValue(ValueBox box, const QString &text)
 {
-    valueBoxes_[Index(box)]->setText(text);
-    ValueBoxChanged(valueBoxes_[Index(box)]);
+    QLabel *label = valueBoxes_[Index(box)];
+    const bool changed = label->text() != text;
+    label->setText(text);
+    if (box == ValueBox::CaveLevel)
+        label->setAccessibleName(SpokenLevelName(state_.CaveLevel));
+    if (!changed)
+        return;
+    for (int c = 0; c < ValueBoxCount; ++c)
+        if (Captions[c].valueBox == box)
+            narration_.Figure(c, captions_[c]->text(), label->accessibleName().isEmpty() ? text : label->accessibleName());
 }
 
 void MainWindow::SetPortraitVisible(bool visible)
@@ -454,25 +516,40 @@ void SetActionsEnabled(const QList<QAction *> &actions, bool enabled)
 void MainWindow::SetWindowEnabled(bool enabled)
 {
     // MainWindow itself stays enabled, so it goes on painting and can still be closed;
-    // its contents, its menus and F5 take no input.
-    client_->setEnabled(enabled);
+    // the board, the menus and F5 take no input. The board keeps the focus.
+    if (!enabled && !windowLocked_)
+        panelNamed_ = false;
+    windowLocked_ = !enabled;
     menuBar()->setEnabled(enabled);
     SetActionsEnabled(menuBar()->actions(), enabled);
+    UpdateBoardInput();
     if (enabled)
-        board_->setFocus();
+        Speak();
 }
 
 void MainWindow::SetBoardEnabled(bool enabled)
 {
-    board_->setEnabled(enabled);
-    if (enabled)
-        board_->setFocus();
+    const bool ended = gameOpen_ && !enabled;
+    gameOpen_ = enabled;
+    UpdateBoardInput();
+    if (ended) {
+        Speak();
+        announcer_->Say(GameOverText());
+    }
+}
+
+void MainWindow::UpdateBoardInput()
+{
+    board_->SetInput(windowLocked_ ? BoardInput::Busy : gameOpen_ ? BoardInput::Open : BoardInput::Finished);
+    board_->setFocus();
 }
 
 std::optional<QString> MainWindow::AskRecordName(qint16 level)
 {
+    Speak();
     NewRecordDialog dialog(this);
     dialog.SetLevel(level);
+    dialog.SetScore(state_.Score);
     if (ShowDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.Name();
@@ -496,7 +573,7 @@ int MainWindow::ShowDialog(QDialog &dialog)
         return QDialog::Rejected;
     // The window takes no input while the dialog runs, as during a turn; a
     // dialog of the winning turn finds it disabled already and leaves it so.
-    const bool wasEnabled = client_->isEnabled();
+    const bool wasEnabled = !windowLocked_;
     SetWindowEnabled(false);
     const int result = RunDialog(dialog);
     if (!closing_) {

@@ -7,6 +7,7 @@
 #include "records/recordstore.h"
 #include "sound/cueplayer.h"
 #include "ui/blockingpause.h"
+#include "ui/narration.h"
 #include "ui/pictures.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class QLabel;
 
 namespace dovik {
 
+class Announcer;
 class BoardView;
 class HowToPlay;
 class MenuBar;
@@ -45,6 +47,7 @@ public:
     Game &game() { return *game_; }
     GameState &state() { return state_; }
     BoardView *board() const { return board_; }
+    const Announcer *announcer() const { return announcer_; }
     RecordStore &records() { return records_; }
     QString recordFile() const { return records_.path(); }
     const CuePlayer &cuePlayer() const { return cues_; }
@@ -101,6 +104,14 @@ private:
     // already shown stay as they were.
     void RetranslateUi();
     void ShowFileFailure(const QString &what, const FileFailure &failure);
+    // The board takes what the turn, the dialogs and the game's end allow.
+    void UpdateBoardInput();
+    // Hands the screen reader what the window has shown since it last spoke.
+    void Speak();
+    // The game's end as a reader hears it: the outcome, the score, what next.
+    QString GameOverText() const;
+    // A new game: its level and its opening line.
+    void SpeakNewGame();
     // Every dialog of the window runs through here; see RunDialog. Returns the
     // dialog's result, Rejected for one the program's end cut short.
     int ShowDialog(QDialog &dialog);
@@ -114,7 +125,11 @@ private:
     Pictures pictures_;
     CuePlayer cues_;
     BlockingPause pause_;
+    double pauseScale_;
     bool closing_ = false;
+    bool windowLocked_ = false; // a turn or a dialog runs
+    bool gameOpen_ = true;      // the board still turns panels
+    bool panelNamed_ = false;   // the turn's panel has been spoken
 
     QWidget *client_ = nullptr;
     BoardView *board_ = nullptr;
@@ -127,6 +142,9 @@ private:
     // What each display shows: none, or 0 for no frame yet.
     std::optional<Portrait> portrait_;
     std::array<int, 4> monsterFrame_{};
+
+    Announcer *announcer_ = nullptr;
+    Narration narration_;
 
     std::unique_ptr<MenuBar> menus_;
     QPointer<HowToPlay> howToPlay_;

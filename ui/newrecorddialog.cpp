@@ -1,6 +1,7 @@
 #include "ui/newrecorddialog.h"
 
 #include "game/leveltable.h"
+#include "ui/accessiblenames.h"
 #include "ui/japanesefont.h"
 
 #include <QGuiApplication>
@@ -71,6 +72,15 @@ void NewRecordDialog::SetLevel(qint16 level)
 {
     level_ = level;
     levelLine_->setText(tr("%1のハイスコアです").arg(LevelName(level_)));
+    if (score_)
+        SetScore(*score_);
+}
+
+void NewRecordDialog::SetScore(qint16 score)
+{
+    score_ = score;
+    //: The level line as a screen reader says it, with the score.
+    levelLine_->setAccessibleName(tr("%1のハイスコアです。スコアは%2。").arg(SpokenLevelName(level_)).arg(score));
 }
 
 QString NewRecordDialog::Name() const

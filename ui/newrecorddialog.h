@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +22,8 @@ public:
 
     // The level whose record was set: its line reads "Nomalのハイスコアです".
     void SetLevel(qint16 level);
+    // The score that set it, which the screen does not show but a reader says.
+    void SetScore(qint16 score);
     // The name as typed.
     QString Name() const;
 
@@ -36,6 +40,7 @@ private:
     void RetranslateUi();
 
     qint16 level_ = 0;
+    std::optional<qint16> score_;
     QLabel *levelLine_;
     QLabel *nameCaption_;
     QLineEdit *nameField_;

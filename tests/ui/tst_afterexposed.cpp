@@ -135,7 +135,7 @@ void TestAfterExposed::clickBeforeTheFirstViewIsUp()
     QCOMPARE(portrait->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
              pictures.Portrait(Portrait::Puzzled).toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(Label("scoreBox"), QString("690"));
-    QVERIFY(window_->centralWidget()->isEnabled());
+    QCOMPARE(window_->board()->input(), BoardInput::Open);
 }
 
 void TestAfterExposed::startupLoadFailureIsShown_data()
@@ -185,8 +185,7 @@ void TestAfterExposed::startupLoadFailureIsShown()
     QCOMPARE(Snapshot(dir_->path()), before);
     // The game goes on.
     QCOMPARE(Label("levelBox"), QString("Nomal"));
-    QVERIFY(window_->centralWidget()->isEnabled());
-    QVERIFY(window_->board()->isEnabled());
+    QCOMPARE(window_->board()->input(), BoardInput::Open);
     for (int level = 1; level <= 3; ++level)
         QCOMPARE(window_->records().table().names[level], QString("Nothing"));
 }

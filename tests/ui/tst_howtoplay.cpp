@@ -130,7 +130,7 @@ void TestHowToPlay::menuOpensItAndTheGameGoesOn()
     QVERIFY(Window() && Window()->isVisible());
     // Not modal: the board, the menus and F5 still answer.
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(window_->centralWidget()->isEnabled());
+    QCOMPARE(window_->board()->input(), BoardInput::Open);
     QVERIFY(window_->findChild<QAction *>("newGame")->isEnabled());
     window_->board()->setFocus();
     QTest::keyClick(window_->board(), Qt::Key_Space);

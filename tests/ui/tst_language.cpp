@@ -189,6 +189,12 @@ QString TestLanguage::Shown(const QString &window, const QString &control, const
         return "no control " + control;
     if (what == "name")
         return widget->accessibleName();
+    if (what == "label") {
+        // The name of what labels it for a screen reader.
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
+        const auto labels = control->relations(QAccessible::Label);
+        return labels.size() == 1 ? labels.first().first->text(QAccessible::Name) : "no single label";
+    }
     if (what == "cell") {
         QAccessibleInterface *board = QAccessible::queryAccessibleInterface(widget);
         return board && board->child(0) ? board->child(0)->text(QAccessible::Name) : "no cell";
@@ -218,9 +224,10 @@ void TestLanguage::switching_data()
         {"MainWindow", "coinsCaption", "text", "見つけた金貨", "Coins found"},
         {"MainWindow", "defenseCaption", "text", "防御Lev", "Defense"},
         {"MainWindow", "levelBox", "text", "Nomal", "Normal"},
-        {"MainWindow", "scoreBox", "name", "スコア", "Score"},
-        {"MainWindow", "staminaBox", "name", "体力", "HP"},
-        {"MainWindow", "defenseBox", "name", "防御Lev", "Defense"},
+        {"MainWindow", "scoreBox", "label", "スコア", "Score"},
+        {"MainWindow", "staminaBox", "label", "体力", "HP"},
+        {"MainWindow", "defenseBox", "label", "防御Lev", "Defense"},
+        {"MainWindow", "levelBox", "name", "ノーマル", "Normal"},
         {"MainWindow", "portrait", "name", "ピモ、立っている", "Pimo, standing"},
         {"MainWindow", "treasure", "name", "お宝の箱、金貨と宝石がいっぱい", "Treasure chest full of gold and jewels"},
         {"MainWindow", "board", "name", "洞窟", "Cave"},

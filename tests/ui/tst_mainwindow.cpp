@@ -243,7 +243,7 @@ void TestMainWindow::coinTurn()
     bool disabledDuringTurn = false;
     QImage portraitDuringTurn;
     QTimer::singleShot(0, this, [&] {
-        disabledDuringTurn = !window_->centralWidget()->isEnabled() && !window_->menuBar()->isEnabled();
+        disabledDuringTurn = window_->board()->input() == BoardInput::Busy && !window_->menuBar()->isEnabled();
         portraitDuringTurn = window_->centralWidget()->findChild<QWidget *>("portrait")->grab().toImage();
     });
     Click(0);
@@ -263,9 +263,8 @@ void TestMainWindow::coinTurn()
     QCOMPARE(Label("scoreBox"), QString("690"));
     QCOMPARE(Log(), QStringList({"ピモ「何か落ちてるぞ・・金貨だ！」", "金貨を見つけた！",
                                  "ピモ「反応なし・・この近くには埋まってないみたいだな」"}));
-    QVERIFY(window_->centralWidget()->isEnabled());
     QVERIFY(window_->menuBar()->isEnabled());
-    QVERIFY(window_->board()->isEnabled());
+    QCOMPARE(window_->board()->input(), BoardInput::Open);
 }
 
 void TestMainWindow::nothingStartsDuringATurn()
@@ -309,7 +308,7 @@ void TestMainWindow::faceUpPanelStartsNothing()
     QCOMPARE(Label("panelsTurnedBox"), QString("1"));
     QCOMPARE(Label("coinsBox"), QString("1"));
     QCOMPARE(window_->board()->image(), board);
-    QVERIFY(window_->centralWidget()->isEnabled());
+    QCOMPARE(window_->board()->input(), BoardInput::Open);
 }
 
 void TestMainWindow::wonGameWithNewRecord_data()
@@ -379,7 +378,7 @@ void TestMainWindow::wonGameWithNewRecord()
     QVERIFY(chest->isVisible());
     QCOMPARE(chest->pixmap().toImage(), Pictures(window_->devicePixelRatioF()).Treasure().toImage());
     QVERIFY(window_->menuBar()->isEnabled());
-    QVERIFY(!window_->board()->isEnabled());
+    QCOMPARE(window_->board()->input(), BoardInput::Finished);
     Click(1);
     QCOMPARE(window_->state().PanelTurned[1], qint16(0));
 }
@@ -399,13 +398,13 @@ void TestMainWindow::lostGameStopsTheBoardUntilNewGame()
     QCOMPARE(Label("staminaBox"), QString("-14"));
     QCOMPARE(Log().mid(1), QStringList({"ピモ「もうヘトヘト・・今日は帰ろう」", "トレジャーハントは失敗した"}));
     QVERIFY(!window_->centralWidget()->findChild<QWidget *>("monster1")->isVisible());
-    QVERIFY(!window_->board()->isEnabled());
+    QCOMPARE(window_->board()->input(), BoardInput::Finished);
     Click(2);
     QCOMPARE(window_->state().PanelTurned[2], qint16(0));
 
     cave.AddTo(*random_);
     QTest::keyClick(window_.get(), Qt::Key_F5);
-    QVERIFY(window_->board()->isEnabled());
+    QCOMPARE(window_->board()->input(), BoardInput::Open);
     QCOMPARE(Label("staminaBox"), QString("100"));
     Click(2);
     QCOMPARE(window_->state().PanelTurned[2], qint16(1));
@@ -512,7 +511,8 @@ void TestMainWindow::keysDoNothingDuringATurnOrAfterTheGameEnds()
     QTest::keyClick(board, Qt::Key_Right);
     QTest::keyClick(board, Qt::Key_Enter);
     QCOMPARE(window_->state().PanelTurned[2], qint16(1));
-    QVERIFY(!board->isEnabled());
+    QCOMPARE(board->input(), BoardInput::Finished);
+    QVERIFY(board->hasFocus());
     QTest::keyClick(board, Qt::Key_Left);
     QTest::keyClick(board, Qt::Key_Space);
     QCOMPARE(board->cursorPanel(), 2);
@@ -520,7 +520,7 @@ void TestMainWindow::keysDoNothingDuringATurnOrAfterTheGameEnds()
 
     cave.AddTo(*random_);
     QTest::keyClick(window_.get(), Qt::Key_F5);
-    QVERIFY(board->isEnabled());
+    QCOMPARE(board->input(), BoardInput::Open);
     QVERIFY(board->hasFocus());
 }
 
@@ -559,9 +559,16 @@ void TestMainWindow::screenReaderNamesAndValues()
     const auto named = [&](const char *name) {
         return window_->centralWidget()->findChild<QWidget *>(name)->accessibleName();
     };
-    QCOMPARE(box("scoreBox")->text(QAccessible::Name), QString("スコア"));
-    QCOMPARE(box("levelBox")->text(QAccessible::Name), QString("洞窟のレベル"));
+    // A figure is read with its caption, which labels it.
+    const auto label = [&](const char *name) {
+        const auto labels = box(name)->relations(QAccessible::Label);
+        return labels.size() == 1 ? labels.first().first->text(QAccessible::Name) : QString("no single label");
+    };
+    QCOMPARE(box("scoreBox")->text(QAccessible::Name), QString("0"));
+    QCOMPARE(label("scoreBox"), QString("スコア"));
+    QCOMPARE(label("levelBox"), QString("洞窟のレベル"));
     QCOMPARE(box("levelBox")->text(QAccessible::Value), QString("Nomal"));
+    QCOMPARE(box("levelBox")->text(QAccessible::Name), QString("ノーマル"));
     QCOMPARE(box("staminaBox")->textInterface()->text(0, -1), QString("100"));
     QCOMPARE(named("portrait"), QString("ピモ、立っている"));
     QCOMPARE(named("treasure"), QString("お宝の箱、金貨と宝石がいっぱい"));
