@@ -1,7 +1,5 @@
 #include "ui/announcer.h"
 
-#include <QAccessible>
-
 #include <algorithm>
 
 namespace dovik {
@@ -33,7 +31,7 @@ double Announcer::SpeakingTime(const QString &text)
 
 void Announcer::Say(const QString &text)
 {
-    if (text.isEmpty() || !QAccessible::isActive())
+    if (text.isEmpty())
         return;
     waiting_.append(text);
     if (!speaking_.isActive())
@@ -53,6 +51,7 @@ void Announcer::SayNext()
     notice_->hide();
     notice_->setAccessibleName(lastSaid_);
     notice_->show();
+    emit said(lastSaid_);
     speaking_.start(std::max(1, int(SpeakingTime(lastSaid_) * 1000 * pace_)));
 }
 

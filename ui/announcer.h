@@ -19,7 +19,7 @@ public:
     // times pace (1 in play; the tests' windows run faster).
     explicit Announcer(double pace, QWidget *parent = nullptr);
 
-    // Said after what is already waiting; nothing while no screen reader listens.
+    // Said after what is already waiting.
     void Say(const QString &text);
     // Drops what is waiting, as when the player presses a key: the reader has
     // stopped speaking for the key, and the game has moved on.
@@ -31,6 +31,10 @@ public:
 
     // Seconds a reader takes to speak text at its usual rate.
     static double SpeakingTime(const QString &text);
+
+signals:
+    // The notice shows text: a screen reader speaks it now.
+    void said(const QString &text);
 
 private:
     void SayNext();
