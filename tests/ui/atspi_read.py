@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """Reads the running Dovik window as a screen reader does, through AT-SPI.
 
-Checks the value boxes named by their captions, the board as a 25 x 20 table
+Checks the value boxes read as their figures and labelled by their captions, the board as a 25 x 20 table
 of named cells, the focused cell following the arrow keys, and what a turn by
-keyboard changes: the cell's name, the figures, and the new log lines with the
-events a screen reader speaks. Keys are sent with xdotool to WINDOW. LANGUAGE is ja (the default) or en, the
+keyboard changes: the cell's name, the figures, and what a reader is told, the
+notices it speaks. Keys are sent with xdotool to WINDOW. LANGUAGE is ja (the default) or en, the
 language the program was started in; every name and line is checked in it.
 Usage: atspi_read.py WINDOW [LANGUAGE]. Exit code 0 when every check passes."""
 
@@ -22,6 +22,7 @@ failures = []
 # What the program shows in each language.
 TEXTS = {
     "ja": {
+        "spoken level": "ノーマル",
         "fresh": {"スコア": "0", "洞窟のレベル": "Nomal", "体力": "100", "めくったパネル": "0",
                   "攻撃Lev": "1", "見つけた金貨": "0", "防御Lev": "1"},
         "score": "スコア", "turned": "めくったパネル", "coins": "見つけた金貨",
@@ -36,6 +37,7 @@ TEXTS = {
                    "『すごく、お宝のニオイがするニャー』", "ピモ「反応なし・・この近くには埋まってないみたいだな」"},
     },
     "en": {
+        "spoken level": "Normal",
         "fresh": {"Score": "0", "Cave level": "Normal", "HP": "100", "Panels turned": "0",
                   "Attack": "1", "Coins found": "0", "Defense": "1"},
         "score": "Score", "turned": "Panels turned", "coins": "Coins found",
@@ -92,18 +94,13 @@ def on_event(event):
         role = event.source.getRole()
     except Exception:
         return
-    events.append((event.type, role, name, event.any_data))
+    events.append((event.type, role, name, event.any_data, event.detail1))
 
 
 def pump(seconds):
     loop = GLib.MainLoop()
     GLib.timeout_add(int(seconds * 1000), loop.quit)
     loop.run()
-
-
-def value_box(caption):
-    boxes = [n for n in walk(app) if n.name == caption and text_of(n) is not None]
-    return text_of(boxes[0]) if len(boxes) == 1 else None
 
 
 def message_lines():
@@ -132,15 +129,25 @@ by_name = {}
 for node in nodes:
     by_name.setdefault(node.name, []).append(node)
 
-# The value boxes read as their caption with their figure as the value.
+# The value boxes read as their figure, each labelled by its caption.
+def labels_of(node):
+    try:
+        return [r.getTarget(0).name for r in node.getRelationSet()
+                if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+    except Exception:
+        return []
+
+
+def value_box(caption):
+    boxes = [n for n in walk(app) if caption in labels_of(n)]
+    return boxes[0].name if len(boxes) == 1 else None
+
+
 fresh = TEXTS["fresh"]
 for caption, value in fresh.items():
-    boxes = [n for n in by_name.get(caption, []) if text_of(n) is not None]
-    check(len(boxes) == 1 and text_of(boxes[0]) == value,
-          f"value box {caption} reads {value}: {[text_of(b) for b in boxes]}")
-bare = [n for n in nodes if n.name in ("0", "100", fresh[list(fresh)[1]])
-        and n.getRole() != pyatspi.ROLE_MENU_ITEM]
-check(not bare, f"no value box reads as a bare number: {[n.name for n in bare]}")
+    shown = value_box(caption)
+    check(shown == (TEXTS["spoken level"] if caption == list(fresh)[1] else value),
+          f"value box labelled {caption} reads {value}: {shown}")
 
 # The message lines in order: the opening line, then two blank ones.
 check(message_lines() == [TEXTS["opening"], "", ""],
@@ -170,8 +177,7 @@ def focused_cells():
 
 
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
-                                       "focus:", "object:property-change:accessible-name",
-                                       "object:text-changed")
+                                       "focus:", "object:state-changed:showing")
 pump(0.5)
 check(focused_cells() == [(0, 0)], f"the cursor's cell (0, 0) is focused at start: {focused_cells()}")
 
@@ -210,19 +216,20 @@ panel_names = TEXTS["panels"]
 messages = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL]
 # The three message lines are the labels right after the message frame.
 check(value_box(TEXTS["turned"]) == "1", f"{TEXTS['turned']} reads 1 after the turn")
-check(any(e[0].startswith("object:text-changed") and e[2] == TEXTS["turned"] for e in events),
-      f"the new figure of {TEXTS['turned']} is announced as a text change")
+# What a screen reader speaks of the turn: the notices shown, in order.
+spoken = [e[2] for e in events if e[0].startswith("object:state-changed:showing")
+          and e[1] == pyatspi.ROLE_NOTIFICATION and e[4] == 1]
+said = " ".join(spoken)
+check(TEXTS["turned"] + " 1" in said, f"the new figure of {TEXTS['turned']} is announced: {spoken}")
+check(not [e for e in events if e[0].startswith("focus") and e[1] != pyatspi.ROLE_TABLE_CELL],
+      "the focus stays on the cell through the turn")
 earthquake = TEXTS["earthquake"] in [n.name for n in messages]
 check(turned in panel_names or (earthquake and turned == TEXTS["face down"]),
       f"the turned cell reads what it shows: {turned}")
-spoken = [e[2] for e in events if e[0].startswith("object:property-change:accessible-name")
-          and e[1] == pyatspi.ROLE_LABEL]
-check(len(spoken) >= 1, f"new log lines are announced: {spoken}")
-visible = [n.name for n in messages]
-check(all(line in visible for line in spoken[-1:]), f"the last announced line is shown: {spoken[-1:]}")
+check(len(spoken) >= 1, f"the turn is announced: {spoken}")
 sensor = TEXTS["sensor"]
 lines = message_lines()
-check(len(lines) == 3 and spoken and lines[2] == spoken[-1], f"the newest line is the last spoken: {lines}")
+check(len(lines) == 3 and lines[2] in said, f"the newest line is spoken: {lines[2:]} in {spoken}")
 # Every turn ends on a line of the game's own, in the language it was started in:
 # the sensor's after an ordinary turn, or the win's or the loss's.
 check(len(lines) == 3 and (lines[2] in sensor or lines[2] in TEXTS["endings"]),
@@ -233,7 +240,7 @@ if turned == TEXTS["coin"]:
     check(lines[:2] == TEXTS["coin lines"] and lines[2] in sensor,
           f"a coin: its two lines and the sensor's: {lines}")
 if turned == TEXTS["coin"]:
-    check(TEXTS["coin lines"][1] in spoken and value_box(TEXTS["coins"]) == "1",
+    check(TEXTS["coin lines"][1] in said and value_box(TEXTS["coins"]) == "1",
           f"a coin: {TEXTS['coin lines'][1]} spoken, {TEXTS['coins']} reads 1")
 score = value_box(TEXTS["score"])
 check(score is not None and score.lstrip("-").isdigit() and score != "0", f"{TEXTS['score']} reads the new score: {score}")
