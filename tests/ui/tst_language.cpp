@@ -228,29 +228,29 @@ void TestLanguage::switching_data()
         {"MainWindow", "gameMenu", "title", "Game(&G)", "&Game"},
         {"MainWindow", "newGame", "text", "New Game(&N)", "&New Game"},
         {"MainWindow", "levelMenu", "title", "Level(&L)", "&Level"},
-        {"MainWindow", "level(1)", "text", "Easy", "Easy"},
-        {"MainWindow", "level(2)", "text", "Nomal", "Normal"},
-        {"MainWindow", "level(3)", "text", "Hard", "Hard"},
+        {"MainWindow", "level(1)", "text", "Easy", "&Easy"},
+        {"MainWindow", "level(2)", "text", "Nomal", "&Normal"},
+        {"MainWindow", "level(3)", "text", "Hard", "&Hard"},
         {"MainWindow", "records", "text", "High Score(&H)", "&High Score"},
         {"MainWindow", "sound", "text", "Sound(&S)", "&Sound"},
-        {"MainWindow", "languageMenu", "title", "言語 / Language", "言語 / Language"},
-        {"MainWindow", "language(ja)", "text", "日本語", "日本語"},
-        {"MainWindow", "language(en)", "text", "English", "English"},
+        {"MainWindow", "languageMenu", "title", "言語 / Lan&guage", "言語 / Lan&guage"},
+        {"MainWindow", "language(ja)", "text", "日本語(&J)", "日本語(&J)"},
+        {"MainWindow", "language(en)", "text", "&English", "&English"},
         {"MainWindow", "end", "text", "End(&X)", "E&xit"},
         {"MainWindow", "about", "text", "About(&A)", "&About"},
-        {"MainWindow", "howToPlay", "text", "遊び方(&H)", "&How to play"},
+        {"MainWindow", "howToPlay", "text", "遊び方(&H)", "&How to Play"},
         {"MainWindow", "", "", "Dovik", "Dovik"},
-        {"HowToPlay", "", "", "遊び方", "How to play"},
-        {"HowToPlay", "HowToPlayPage", "name", "遊び方", "How to play"},
+        {"HowToPlay", "", "", "遊び方", "How to Play"},
+        {"HowToPlay", "HowToPlayPage", "name", "遊び方", "How to Play"},
         {"NewRecordDialog", "", "", "Congratulations!", "Congratulations!"},
-        {"NewRecordDialog", "nameCaption", "text", "名前:", "Hero:"},
+        {"NewRecordDialog", "nameCaption", "text", "名前:", "Name:"},
         {"NewRecordDialog", "levelLine", "text", "Nomalのハイスコアです", "New high score on Normal!"},
         {"NewRecordDialog", "okButton", "text", "OK", "OK"},
         {"RecordTableDialog", "", "", "High Score", "High Score"},
         {"RecordTableDialog", "nameHeading", "text", "名前", "Name"},
         {"RecordTableDialog", "scoreHeading", "text", "スコア", "Score"},
         {"RecordTableDialog", "normalHeading", "text", "Nomal:", "Normal"},
-        {"RecordTableDialog", "resetButton", "text", "RESET", "RESET"},
+        {"RecordTableDialog", "resetButton", "text", "RESET", "Reset"},
     };
     for (const auto &row : rows)
         QTest::addRow("%s %s %s", row.window, row.control, row.what)
@@ -339,8 +339,9 @@ void TestLanguage::recordsStayAsTheyAre()
     };
     const QStringList japanese = shown();
     QCOMPARE(japanese, QStringList({"ピモ", "120", "Nothing", "0", "Ann", "-5"}));
+    // English shows the empty record as a dash; the file keeps its own text.
     Switch(Language::English);
-    QCOMPARE(shown(), japanese);
+    QCOMPARE(shown(), QStringList({"ピモ", "120", "\u2014", "0", "Ann", "-5"}));
     Switch(Language::Japanese);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
