@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,7 @@ private slots:
     void switching_data();
     void switching();
     void menuMarksAndSavesTheChoice();
+    void everyEnglishMenuItemHasAnAccessKey();
     void newLinesInTheNewLanguage();
     void recordsStayAsTheyAre();
 
@@ -345,6 +348,33 @@ void TestLanguage::recordsStayAsTheyAre()
     Switch(Language::Japanese);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestLanguage::everyEnglishMenuItemHasAnAccessKey()
+{
+    Open();
+    Switch(Language::English);
+    // Each menu of the bar and below, with the bar itself first.
+    QList<QList<QAction *>> menus = {window_->menuBar()->actions()};
+    int items = 0;
+    for (int m = 0; m < menus.size(); ++m) {
+        QSet<QChar> keys;
+        for (QAction *action : menus[m]) {
+            if (action->isSeparator())
+                continue;
+            ++items;
+            if (action->menu())
+                menus.append(action->menu()->actions());
+            const QRegularExpressionMatch key = QRegularExpression(QStringLiteral("&([^&])")).match(action->text());
+            QVERIFY2(key.hasMatch(), qPrintable(action->text()));
+            const QChar letter = key.captured(1).at(0).toLower();
+            QVERIFY2(!keys.contains(letter), qPrintable(QStringLiteral("%1: %2 twice").arg(action->text(), letter)));
+            keys.insert(letter);
+        }
+    }
+    // Game, About, How to Play; New Game, Level, High Score, Sound, Language, Exit;
+    // three levels; two languages.
+    QCOMPARE(items, 14);
 }
 
 QTEST_MAIN(TestLanguage)
