@@ -501,10 +501,6 @@
         <translation>Open this How to Play window.</translation>
     </message>
     <message>
-        <source>「遊び方」や記録の窓を閉じる。</source>
-        <translation>Close How to Play or the High Score window.</translation>
-    </message>
-    <message>
         <source>いまのスコア。</source>
         <translation>The score so far.</translation>
     </message>
@@ -627,6 +623,10 @@
     <message>
         <source>たとえば、はじめの体力%1のピモが獣と戦うと、獣の攻撃は%2回、一回に体力%3。一度もかわせなければ体力は%4減って、残りは%5。同じピモがドラゴンと戦うと、%6回 × %7で%8減る。体力が足りないので、ほとんどの場合そこで負けになる。</source>
         <translation>For example, a Pimo just starting out, with %1 HP, fights a beast: the beast attacks %2 times for %3 HP each. If Pimo dodges none, he loses %4 HP and has %5 left. The same Pimo against a dragon faces %6 attacks of %7 HP, %8 in all: he almost always runs away, and the game is over.</translation>
+    </message>
+    <message>
+        <source>「遊び方」やHigh Scoreを閉じる。</source>
+        <translation>Close How to Play or the High Score window.</translation>
     </message>
 </context>
 <context>

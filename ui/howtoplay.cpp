@@ -124,7 +124,7 @@ const struct {
     {{KeyCommand::TurnPanel}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "枠のパネルをめくる。")},
     {{KeyCommand::NewGame}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "新しいゲーム。")},
     {{KeyCommand::HowToPlay}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "この「遊び方」を開く。")},
-    {{KeyCommand::CloseWindow}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "「遊び方」や記録の窓を閉じる。")},
+    {{KeyCommand::CloseWindow}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "「遊び方」やHigh Scoreを閉じる。")},
 };
 
 // The names of a row's keys, each once, in the order of the keys' table.
