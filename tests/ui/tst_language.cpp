@@ -46,6 +46,7 @@ private slots:
     void switching();
     void menuMarksAndSavesTheChoice();
     void everyEnglishMenuItemHasAnAccessKey();
+    void recordTableKeepsAGapAfterEachLevel();
     void newLinesInTheNewLanguage();
     void recordsStayAsTheyAre();
 
@@ -375,6 +376,28 @@ void TestLanguage::everyEnglishMenuItemHasAnAccessKey()
     // Game, About, How to Play; New Game, Level, High Score, Sound, Language, Exit;
     // three levels; two languages.
     QCOMPARE(items, 14);
+}
+
+// A level's name never runs into its holder's, in either language; English
+// moves the names right where its level names need the room.
+void TestLanguage::recordTableKeepsAGapAfterEachLevel()
+{
+    Open();
+    RecordTableDialog dialog(window_->records());
+    dialog.show();
+    for (Language language : {Language::Japanese, Language::English}) {
+        Switch(language);
+        const char *headings[] = {"easyHeading", "normalHeading", "hardHeading"};
+        for (int i = 0; i < 3; ++i) {
+            const QLabel *level = dialog.findChild<QLabel *>(headings[i]);
+            const QLabel *name = dialog.findChild<QLabel *>(QStringLiteral("name(%1)").arg(i));
+            const int textRight = level->x() + level->fontMetrics().horizontalAdvance(level->text());
+            const int gap = name->x() - textRight;
+            QVERIFY2(gap >= (language == Language::English ? 8 : 1),
+                     qPrintable(QStringLiteral("%1 px between %2 and the name").arg(gap).arg(level->text())));
+            QCOMPARE(dialog.findChild<QLabel *>("nameHeading")->x() - name->x(), 8);
+        }
+    }
 }
 
 QTEST_MAIN(TestLanguage)
