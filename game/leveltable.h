@@ -16,6 +16,9 @@ struct LevelCounts {
     qint16 events;
 };
 
+// Every level hides exactly one treasure besides.
+constexpr qint16 TreasuresPerCave = 1;
+
 constexpr LevelCounts EasyCounts{30, 35, 20, 10, 35, 50};
 constexpr LevelCounts NormalCounts{30, 40, 30, 15, 30, 50};
 constexpr LevelCounts HardCounts{30, 20, 30, 30, 25, 50};

@@ -1,8 +1,7 @@
 #include "game/cuefiles.h"
 #include "game/game.h"
+#include "game/sensorreadings.h"
 #include "game/sensorrings.h"
-
-#include <QCoreApplication>
 
 #include <span>
 
@@ -39,18 +38,18 @@ void Game::RunSensor(const qint16 &index)
     if (state_.SensorRange >= 3 && RingHoldsTreasure(state_, index, WideRing)) {
         window_.PlayCue(Cue::SensorFar);
         window_.ShowPortrait(Portrait::Pleased);
-        PushMessage(QCoreApplication::translate("Sensor", "『かすかに、お宝のニオイがするニャー』"));
+        PushMessage(ReadingText(FaintReading));
     } else if (state_.SensorRange >= 2 && RingHoldsTreasure(state_, index, MiddleRing)) {
         window_.PlayCue(Cue::SensorFar);
         window_.ShowPortrait(Portrait::Pleased);
-        PushMessage(QCoreApplication::translate("Sensor", "『ちょっと、お宝のニオイがするニャー』"));
+        PushMessage(ReadingText(SomeReading));
     } else if (state_.SensorRange >= 1 && RingHoldsTreasure(state_, index, NearRing)) {
         window_.PlayCue(Cue::SensorNear);
         window_.ShowPortrait(Portrait::Pleased);
-        PushMessage(QCoreApplication::translate("Sensor", "『すごく、お宝のニオイがするニャー』"));
+        PushMessage(ReadingText(StrongReading));
     } else {
         window_.ShowPortrait(Portrait::Puzzled);
-        PushMessage(QCoreApplication::translate("Sensor", "ピモ「反応なし・・この近くには埋まってないみたいだな」"));
+        PushMessage(ReadingText(NoReaction));
     }
 }
 

@@ -158,12 +158,12 @@ std::optional<FileFailure> WriteFileAtomically(const QString &path, const QByteA
     return std::nullopt;
 }
 
+} // namespace
+
 bool IsEmptyRecord(const RecordTable &table, int level)
 {
     return table.points[level] == 0 && table.names[level] == QLatin1String(EmptyName);
 }
-
-} // namespace
 
 QString StorableName(const QString &name)
 {

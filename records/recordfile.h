@@ -21,6 +21,9 @@ QString FailureMessage(const QString &what, const FileFailure &failure);
 // lone surrogate (which UTF-8 cannot hold) becomes U+FFFD.
 QString StorableName(const QString &name);
 
+// True while the level holds the record of a fresh file ("Nothing", 0).
+bool IsEmptyRecord(const RecordTable &table, int level);
+
 // Fills levels 1..3 of the table from the file, each name made storable, so that a
 // save writes back exactly what was loaded. A missing file is created fresh;
 // an unreadable one is kept as dovik.dat.bak and replaced by the fresh file. If the

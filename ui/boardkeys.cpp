@@ -1,9 +1,12 @@
 #include "ui/boardview.h"
 
+#include "ui/gamekeys.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
 
 // The keyboard cursor: the arrow keys, Home, End, Page Up and Page Down move
 // it, Space and Enter choose its panel, and the mouse hides it.
@@ -74,38 +77,41 @@ void BoardView::keyPressEvent(QKeyEvent *event)
     }
     int column = PanelColumn(cursor_);
     int row = PanelRow(cursor_);
-    switch (event->key()) {
-    case Qt::Key_Left:
+    const std::optional<KeyCommand> command = CommandOfKey(event->key());
+    if (!command) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (*command) {
+    case KeyCommand::CursorLeft:
         column = std::max(column - 1, 0);
         break;
-    case Qt::Key_Right:
+    case KeyCommand::CursorRight:
         column = std::min(column + 1, BoardColumns - 1);
         break;
-    case Qt::Key_Up:
+    case KeyCommand::CursorUp:
         row = std::max(row - 1, 0);
         break;
-    case Qt::Key_Down:
+    case KeyCommand::CursorDown:
         row = std::min(row + 1, BoardRows - 1);
         break;
-    case Qt::Key_Home:
+    case KeyCommand::RowStart:
         column = 0;
         break;
-    case Qt::Key_End:
+    case KeyCommand::RowEnd:
         column = BoardColumns - 1;
         break;
-    case Qt::Key_PageUp:
+    case KeyCommand::TopRow:
         row = 0;
         break;
-    case Qt::Key_PageDown:
+    case KeyCommand::BottomRow:
         row = BoardRows - 1;
         break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case KeyCommand::TurnPanel:
         MoveCursor(cursor_, true);
         emit panelChosen(cursor_);
         return;
-    default:
+    default: // the menus' and the dialogs' keys
         QWidget::keyPressEvent(event);
         return;
     }

@@ -91,8 +91,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption checkData(
         QStringLiteral("check-data"),
-        QStringLiteral("Print where the sound cues and the record file are, then exit;"
-                       " the exit status is 0 when all ten cues are found."));
+        QStringLiteral("Print where the sound cues, the sound module and the record file are,"
+                       " then exit; the exit status is 0 when all ten cues are found and the"
+                       " sound module loads."));
     parser.addOption(checkData);
     if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
         const QString error = parser.positionalArguments().isEmpty()

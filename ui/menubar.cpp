@@ -1,6 +1,7 @@
 #include "ui/menubar.h"
 
 #include "game/levels.h"
+#include "ui/gamekeys.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,8 +21,8 @@ const struct {
     Language language;
     const char *name;
     const char *objectName;
-} LanguageItems[] = {{Language::Japanese, "日本語", "language(ja)"},
-                     {Language::English, "English", "language(en)"}};
+} LanguageItems[] = {{Language::Japanese, "日本語(&J)", "language(ja)"},
+                     {Language::English, "&English", "language(en)"}};
 
 } // namespace
 
@@ -31,7 +32,7 @@ MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Language language)
     gameMenu->setObjectName(QStringLiteral("gameMenu"));
     newGame = gameMenu->addAction(QString());
     newGame->setObjectName(QStringLiteral("newGame"));
-    newGame->setShortcut(QKeySequence(Qt::Key_F5));
+    newGame->setShortcut(QKeySequence(KeyOfCommand(KeyCommand::NewGame)));
 
     levelMenu = gameMenu->addMenu(QString());
     levelMenu->setObjectName(QStringLiteral("levelMenu"));
@@ -49,7 +50,7 @@ MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Language language)
     sound->setCheckable(true);
     sound->setChecked(soundOn);
 
-    languageMenu = new QMenu(QStringLiteral("言語 / Language"), gameMenu);
+    languageMenu = new QMenu(QStringLiteral("言語 / Lan&guage"), gameMenu);
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
     auto *group = new QActionGroup(languageMenu);
     group->setExclusive(true);
@@ -71,7 +72,7 @@ MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Language language)
     // About(&A) stays a command of its own; How to play stands beside it.
     howToPlay = bar->addAction(QString());
     howToPlay->setObjectName(QStringLiteral("howToPlay"));
-    howToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    howToPlay->setShortcut(QKeySequence(KeyOfCommand(KeyCommand::HowToPlay)));
     Retranslate();
 }
 
@@ -81,7 +82,8 @@ void MenuBar::Retranslate()
     newGame->setText(tr("New Game(&N)"));
     levelMenu->setTitle(tr("Level(&L)"));
     for (qint16 index = EasyLevel; index <= LevelCount; ++index)
-        levels[index]->setText(LevelName(index));
+        levels[index]->setText(tr("%1", "a Level menu item: the level's name, with an access key in English")
+                                   .arg(LevelName(index)));
     records->setText(tr("High Score(&H)"));
     sound->setText(tr("Sound(&S)"));
     end->setText(tr("End(&X)"));

@@ -12,6 +12,13 @@
 
 namespace dovik {
 
+namespace {
+
+// The least gap between the name's caption and its field.
+constexpr int CaptionGap = 4;
+
+} // namespace
+
 NewRecordDialog::NewRecordDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::MSWindowsFixedSizeDialogHint)
@@ -55,7 +62,9 @@ void NewRecordDialog::RetranslateUi()
 {
     setWindowTitle(tr("Congratulations!"));
     nameCaption_->setText(tr("名前:"));
-    nameCaption_->resize(qMax(26, nameCaption_->fontMetrics().horizontalAdvance(nameCaption_->text())), 12);
+    const int captionWidth = qMax(26, nameCaption_->fontMetrics().horizontalAdvance(nameCaption_->text()));
+    // A caption too wide for its place moves left, so it ends before the field.
+    nameCaption_->setGeometry(qMin(16, nameField_->x() - CaptionGap - captionWidth), 24, captionWidth, 12);
     okButton_->setText(tr("OK"));
     if (level_ != 0)
         SetLevel(level_);

@@ -1,6 +1,7 @@
 #include "ui/recordtabledialog.h"
 
 #include "game/levels.h"
+#include "records/recordfile.h"
 #include "records/recordstore.h"
 #include "ui/japanesefont.h"
 #include "ui/rundialog.h"
@@ -39,6 +40,12 @@ const struct {
     {"hardHeading", {16, 64, 35, 16}, true, QT_TRANSLATE_NOOP("dovik::RecordTableDialog", "Hard:")},
 };
 
+// The names' column, and the least gap between it and the level names beside it.
+constexpr int NamesLeft = 64;
+constexpr int NamesGap = 8;
+// The name heading stands this far into the names' column.
+constexpr int NameHeadingIndent = 8;
+
 } // namespace
 
 RecordTableDialog::RecordTableDialog(RecordStore &records, QWidget *parent)
@@ -58,7 +65,7 @@ RecordTableDialog::RecordTableDialog(RecordStore &records, QWidget *parent)
 
     for (int i = 0; i < LevelCount; ++i) {
         const int top = 16 + 24 * i;
-        nameLabels_[i] = MakeLabel(this, QStringLiteral("name(%1)").arg(i), {64, top, 121, 17},
+        nameLabels_[i] = MakeLabel(this, QStringLiteral("name(%1)").arg(i), {NamesLeft, top, 121, 17},
                                    QStringLiteral("Nothing"));
         nameLabels_[i]->setFont(recordFont);
         pointLabels_[i] = MakeLabel(this, QStringLiteral("points(%1)").arg(i), {224, top, 65, 17},
@@ -99,6 +106,16 @@ void RecordTableDialog::RetranslateUi()
                            label->fontMetrics().horizontalAdvance(label->text())),
                       Headings[h].geometry.height());
     }
+    // The game's own level names keep the places they were drawn at; a
+    // translated one that would run into its holder's name moves the names right.
+    int levelsRight = 0;
+    for (int h = 2; h < 5; ++h)
+        if (headings_[h]->text() != QString::fromUtf8(Headings[h].text))
+            levelsRight = qMax(levelsRight, headings_[h]->x() + headings_[h]->width());
+    const int namesLeft = qMax(NamesLeft, levelsRight + NamesGap);
+    for (QLabel *name : nameLabels_)
+        name->move(namesLeft, name->y());
+    headings_[0]->move(namesLeft + NameHeadingIndent, headings_[0]->y());
     okButton_->setText(tr("OK"));
     resetButton_->setText(tr("RESET"));
 }
@@ -106,14 +123,19 @@ void RecordTableDialog::RetranslateUi()
 void RecordTableDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         RetranslateUi();
+        FillTable();
+    }
 }
 
 void RecordTableDialog::FillTable()
 {
     for (int i = 0; i < LevelCount; ++i) {
-        nameLabels_[i]->setText(records_.Name(qint16(i + 1)));
+        // The file keeps its own text for an empty record; the table may show it otherwise.
+        nameLabels_[i]->setText(IsEmptyRecord(records_.table(), i + 1)
+                                    ? tr("Nothing", "the name of an empty record")
+                                    : records_.Name(qint16(i + 1)));
         pointLabels_[i]->setText(QString::number(records_.Points(qint16(i + 1))));
     }
 }

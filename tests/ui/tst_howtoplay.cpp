@@ -1,13 +1,16 @@
 // The How to play window: F1 and the menu open it, Esc closes it, it leaves the
 // game playable, the keys scroll it, its pictures are the game's own at the
-// window's ratio, and every number on it is the one in the rules' tables.
+// window's ratio, every number on it is the one in the rules' tables, and it
+// names every key the game answers to.
 #include "game/battletable.h"
 #include "game/effects.h"
 #include "game/gamestate.h"
 #include "game/leveltable.h"
 #include "game/scoretable.h"
 #include "game/sensorrings.h"
+#include "game/valuebox.h"
 #include "ui/boardview.h"
+#include "ui/gamekeys.h"
 #include "ui/mainwindow.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
@@ -27,6 +30,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace dovik;
@@ -46,6 +50,9 @@ private slots:
     void keysScroll();
     void numbers_data();
     void numbers();
+    void keys_data();
+    void keys();
+    void menuShortcutsAreTableKeys();
     void picturesAtTheWindowsRatio();
     void followsALanguageSwitch();
 
@@ -181,14 +188,21 @@ void TestHowToPlay::numbers_data()
                                        &LevelCounts::monsters3, &LevelCounts::items, &LevelCounts::events})
         for (const LevelCounts *level : counts)
             levels << level->*count;
-    // The empty panels, as the level table of the rules has them.
-    levels << 319 << 304 << 314;
+    // One treasure on each level, and the empty panels as the level table of the rules has them.
+    levels << TreasuresPerCave << TreasuresPerCave << TreasuresPerCave << 319 << 304 << 314;
+    // A battle of the first level against the beast, then the dragon.
+    const qint64 beastRounds = RoundsNeeded[1][0], beastLoss = StaminaLostPerHit[1][0];
+    const qint64 dragonRounds = RoundsNeeded[2][0], dragonLoss = StaminaLostPerHit[2][0];
+    battle << StartStamina << beastRounds << beastLoss << beastRounds * beastLoss
+           << StartStamina - beastRounds * beastLoss << dragonRounds << dragonLoss << dragonRounds * dragonLoss;
 
     const struct {
         const char *name;
         QList<qint64> numbers;
     } sections[] = {
         {"goal", {BoardColumns, BoardRows, LowestStamina, StartStamina, StartLevel, StartLevel}},
+        // The figures in the order of their captions: score, level, HP, panels, attack, coins, defense.
+        {"screen and keys", {ValueBoxCount, LowestStamina, StartLevel, TopLevel, StartLevel, TopLevel}},
         {"panels", {CoinsPerPanel}},
         {"items", {FoodStamina, DrinkLevels, TopLevel, DrinkLevels, TopLevel}},
         {"events",
@@ -200,9 +214,10 @@ void TestHowToPlay::numbers_data()
           qint64(WideRing.size()), 3}},
         {"score",
          {PointsPerMonster, PointsPerPanel, PointsPerCoin, PointsPerStamina, PointsPerAttackLevel,
-          PointsPerDefenseLevel}},
+          PointsPerDefenseLevel, std::numeric_limits<qint16>::max()}},
         {"levels", levels},
         {"records", {}},
+        {"tips", {FoodStamina}},
     };
     for (Language language : {Language::Japanese, Language::English})
         for (int i = 0; i < int(std::size(sections)); ++i)
@@ -210,7 +225,8 @@ void TestHowToPlay::numbers_data()
                 << language << i << sections[i].numbers;
 }
 
-// Every number under a heading, in page order, against the tables.
+// Every number under a heading, in page order, against the tables; the keys'
+// names (F1, F5) are no numbers.
 void TestHowToPlay::numbers()
 {
     QFETCH(Language, language);
@@ -220,12 +236,61 @@ void TestHowToPlay::numbers()
     ApplyLanguage(language);
     HowToPlay window;
     const QStringList sections = Sections(*window.browser()->document());
-    QCOMPARE(sections.size(), 9);
+    QCOMPARE(sections.size(), 11);
+    QString text = sections[section];
+    for (const GameKey &gameKey : GameKeys)
+        text.replace(QKeySequence(gameKey.key).toString(QKeySequence::NativeText), QStringLiteral(" "));
     QList<qint64> found;
-    const QRegularExpression digits(QStringLiteral("\\d+"));
-    for (const QRegularExpressionMatch &match : digits.globalMatch(sections[section]))
-        found << match.captured().toLongLong();
+    // Thousands may be grouped: 32,767.
+    const QRegularExpression digits(QStringLiteral("\\d+(?:,\\d{3})*"));
+    for (const QRegularExpressionMatch &match : digits.globalMatch(text))
+        found << match.captured().remove(QLatin1Char(',')).toLongLong();
     QCOMPARE(found, expected);
+}
+
+void TestHowToPlay::keys_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("key");
+    for (Language language : {Language::Japanese, Language::English})
+        for (const GameKey &gameKey : GameKeys)
+            QTest::addRow("%s %s", language == Language::English ? "en" : "ja",
+                          qPrintable(QKeySequence(gameKey.key).toString(QKeySequence::PortableText)))
+                << language << int(gameKey.key);
+}
+
+// Each key of the game's table is named in the keys' section, in the player's
+// keyboard's words; Qt's Return is the big Enter key.
+void TestHowToPlay::keys()
+{
+    QFETCH(Language, language);
+    QFETCH(int, key);
+
+    ApplyLanguage(language);
+    HowToPlay window;
+    const QStringList sections = Sections(*window.browser()->document());
+    const int shown = key == Qt::Key_Return ? int(Qt::Key_Enter) : key;
+    const QString name = QKeySequence(shown).toString(QKeySequence::NativeText);
+    QVERIFY(!name.isEmpty());
+    const QStringList names = sections.value(1).split(QRegularExpression(QStringLiteral("[\\s/]+")));
+    QVERIFY2(names.contains(name), qPrintable(QStringLiteral("%1 not in: %2").arg(name, sections.value(1))));
+}
+
+// The window's shortcuts are keys of the table, so the page names them too.
+void TestHowToPlay::menuShortcutsAreTableKeys()
+{
+    int shortcuts = 0;
+    for (const QAction *action : window_->findChildren<QAction *>()) {
+        for (const QKeySequence &shortcut : action->shortcuts()) {
+            ++shortcuts;
+            const bool inTable = std::any_of(std::begin(GameKeys), std::end(GameKeys), [&](const GameKey &gameKey) {
+                return QKeySequence(gameKey.key) == shortcut;
+            });
+            QVERIFY2(inTable, qPrintable(action->objectName() + QLatin1Char(' ') + shortcut.toString()));
+        }
+    }
+    // New Game and How to play.
+    QCOMPARE(shortcuts, 2);
 }
 
 void TestHowToPlay::picturesAtTheWindowsRatio()
@@ -268,18 +333,18 @@ void TestHowToPlay::followsALanguageSwitch()
     QStringList headings;
     Sections(*window->browser()->document(), &headings);
     QCOMPARE(headings.first(), QString("目的"));
-    QCOMPARE(headings.last(), QString("記録"));
+    QCOMPARE(headings.last(), QString("コツ"));
 
     window_->findChild<QAction *>("language(en)")->trigger();
     QCoreApplication::processEvents();
     QVERIFY(window->isVisible());
-    QCOMPARE(window->windowTitle(), QString("How to play"));
+    QCOMPARE(window->windowTitle(), QString("How to Play"));
     headings.clear();
     const QStringList sections = Sections(*window->browser()->document(), &headings);
-    QCOMPARE(headings, QStringList({"Goal", "Panels", "Items", "Events", "Monsters and battles",
-                                    "Treasure sensor", "Score", "Cave levels", "Records"}));
-    QVERIFY(sections[1].contains("Gold coin"));
-    QVERIFY(sections[7].contains("Normal"));
+    QCOMPARE(headings, QStringList({"Goal", "Screen and keys", "Panels", "Items", "Events", "Monsters and battles",
+                                    "Treasure sensor", "Score", "Cave levels", "Records", "Tips"}));
+    QVERIFY(sections[2].contains("Gold coin"));
+    QVERIFY(sections[8].contains("Normal"));
     // No Japanese is left on the English page.
     const QString text = window->browser()->document()->toPlainText();
     const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +45,8 @@ private slots:
     void switching_data();
     void switching();
     void menuMarksAndSavesTheChoice();
+    void everyEnglishMenuItemHasAnAccessKey();
+    void recordTableKeepsAGapAfterEachLevel();
     void newLinesInTheNewLanguage();
     void recordsStayAsTheyAre();
 
@@ -235,29 +239,29 @@ void TestLanguage::switching_data()
         {"MainWindow", "gameMenu", "title", "Game(&G)", "&Game"},
         {"MainWindow", "newGame", "text", "New Game(&N)", "&New Game"},
         {"MainWindow", "levelMenu", "title", "Level(&L)", "&Level"},
-        {"MainWindow", "level(1)", "text", "Easy", "Easy"},
-        {"MainWindow", "level(2)", "text", "Nomal", "Normal"},
-        {"MainWindow", "level(3)", "text", "Hard", "Hard"},
+        {"MainWindow", "level(1)", "text", "Easy", "&Easy"},
+        {"MainWindow", "level(2)", "text", "Nomal", "&Normal"},
+        {"MainWindow", "level(3)", "text", "Hard", "&Hard"},
         {"MainWindow", "records", "text", "High Score(&H)", "&High Score"},
         {"MainWindow", "sound", "text", "Sound(&S)", "&Sound"},
-        {"MainWindow", "languageMenu", "title", "言語 / Language", "言語 / Language"},
-        {"MainWindow", "language(ja)", "text", "日本語", "日本語"},
-        {"MainWindow", "language(en)", "text", "English", "English"},
+        {"MainWindow", "languageMenu", "title", "言語 / Lan&guage", "言語 / Lan&guage"},
+        {"MainWindow", "language(ja)", "text", "日本語(&J)", "日本語(&J)"},
+        {"MainWindow", "language(en)", "text", "&English", "&English"},
         {"MainWindow", "end", "text", "End(&X)", "E&xit"},
         {"MainWindow", "about", "text", "About(&A)", "&About"},
-        {"MainWindow", "howToPlay", "text", "遊び方(&H)", "&How to play"},
+        {"MainWindow", "howToPlay", "text", "遊び方(&H)", "&How to Play"},
         {"MainWindow", "", "", "Dovik", "Dovik"},
-        {"HowToPlay", "", "", "遊び方", "How to play"},
-        {"HowToPlay", "HowToPlayPage", "name", "遊び方", "How to play"},
+        {"HowToPlay", "", "", "遊び方", "How to Play"},
+        {"HowToPlay", "HowToPlayPage", "name", "遊び方", "How to Play"},
         {"NewRecordDialog", "", "", "Congratulations!", "Congratulations!"},
-        {"NewRecordDialog", "nameCaption", "text", "名前:", "Hero:"},
+        {"NewRecordDialog", "nameCaption", "text", "名前:", "Name:"},
         {"NewRecordDialog", "levelLine", "text", "Nomalのハイスコアです", "New high score on Normal!"},
         {"NewRecordDialog", "okButton", "text", "OK", "OK"},
         {"RecordTableDialog", "", "", "High Score", "High Score"},
         {"RecordTableDialog", "nameHeading", "text", "名前", "Name"},
         {"RecordTableDialog", "scoreHeading", "text", "スコア", "Score"},
         {"RecordTableDialog", "normalHeading", "text", "Nomal:", "Normal"},
-        {"RecordTableDialog", "resetButton", "text", "RESET", "RESET"},
+        {"RecordTableDialog", "resetButton", "text", "RESET", "Reset"},
     };
     for (const auto &row : rows)
         QTest::addRow("%s %s %s", row.window, row.control, row.what)
@@ -346,11 +350,61 @@ void TestLanguage::recordsStayAsTheyAre()
     };
     const QStringList japanese = shown();
     QCOMPARE(japanese, QStringList({"ピモ", "120", "Nothing", "0", "Ann", "-5"}));
+    // English shows the empty record as a dash; the file keeps its own text.
     Switch(Language::English);
-    QCOMPARE(shown(), japanese);
+    QCOMPARE(shown(), QStringList({"ピモ", "120", "\u2014", "0", "Ann", "-5"}));
     Switch(Language::Japanese);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
+}
+
+void TestLanguage::everyEnglishMenuItemHasAnAccessKey()
+{
+    Open();
+    Switch(Language::English);
+    // Each menu of the bar and below, with the bar itself first.
+    QList<QList<QAction *>> menus = {window_->menuBar()->actions()};
+    int items = 0;
+    for (int m = 0; m < menus.size(); ++m) {
+        QSet<QChar> keys;
+        for (QAction *action : menus[m]) {
+            if (action->isSeparator())
+                continue;
+            ++items;
+            if (action->menu())
+                menus.append(action->menu()->actions());
+            const QRegularExpressionMatch key = QRegularExpression(QStringLiteral("&([^&])")).match(action->text());
+            QVERIFY2(key.hasMatch(), qPrintable(action->text()));
+            const QChar letter = key.captured(1).at(0).toLower();
+            QVERIFY2(!keys.contains(letter), qPrintable(QStringLiteral("%1: %2 twice").arg(action->text(), letter)));
+            keys.insert(letter);
+        }
+    }
+    // Game, About, How to Play; New Game, Level, High Score, Sound, Language, Exit;
+    // three levels; two languages.
+    QCOMPARE(items, 14);
+}
+
+// A level's name never runs into its holder's, in either language; English
+// moves the names right where its level names need the room.
+void TestLanguage::recordTableKeepsAGapAfterEachLevel()
+{
+    Open();
+    RecordTableDialog dialog(window_->records());
+    dialog.show();
+    for (Language language : {Language::Japanese, Language::English}) {
+        Switch(language);
+        const char *headings[] = {"easyHeading", "normalHeading", "hardHeading"};
+        for (int i = 0; i < 3; ++i) {
+            const QLabel *level = dialog.findChild<QLabel *>(headings[i]);
+            const QLabel *name = dialog.findChild<QLabel *>(QStringLiteral("name(%1)").arg(i));
+            const int textRight = level->x() + level->fontMetrics().horizontalAdvance(level->text());
+            const int gap = name->x() - textRight;
+            QVERIFY2(gap >= (language == Language::English ? 8 : 1),
+                     qPrintable(QStringLiteral("%1 px between %2 and the name").arg(gap).arg(level->text())));
+            QCOMPARE(dialog.findChild<QLabel *>("nameHeading")->x() - name->x(), 8);
+        }
+    }
 }
 
 QTEST_MAIN(TestLanguage)

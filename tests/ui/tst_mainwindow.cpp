@@ -147,7 +147,7 @@ void TestMainWindow::menus()
     QCOMPARE(game[2]->text(), QString("High Score(&H)"));
     QCOMPARE(game[3]->text(), QString("Sound(&S)"));
     QVERIFY(game[3]->isCheckable());
-    QCOMPARE(game[4]->text(), QString("言語 / Language"));
+    QCOMPARE(game[4]->text(), QString("言語 / Lan&guage"));
     QVERIFY(game[4]->menu());
     QVERIFY(game[5]->isSeparator());
     QCOMPARE(game[6]->text(), QString("End(&X)"));
