@@ -216,9 +216,18 @@ panel_names = TEXTS["panels"]
 messages = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL]
 # The three message lines are the labels right after the message frame.
 check(value_box(TEXTS["turned"]) == "1", f"{TEXTS['turned']} reads 1 after the turn")
-# What a screen reader speaks of the turn: the notices shown, in order.
-spoken = [e[2] for e in events if e[0].startswith("object:state-changed:showing")
-          and e[1] == pyatspi.ROLE_NOTIFICATION and e[4] == 1]
+# What a screen reader speaks of the turn: the notices shown, in order. Each
+# waits until a reader could have said the one before, so the last may come
+# seconds after the turn.
+def notices():
+    return [e[2] for e in events if e[0].startswith("object:state-changed:showing")
+            and e[1] == pyatspi.ROLE_NOTIFICATION and e[4] == 1]
+
+
+deadline = time.monotonic() + 40
+while time.monotonic() < deadline and message_lines()[2:] and message_lines()[2] not in " ".join(notices()):
+    pump(0.2)
+spoken = notices()
 said = " ".join(spoken)
 check(TEXTS["turned"] + " 1" in said, f"the new figure of {TEXTS['turned']} is announced: {spoken}")
 check(not [e for e in events if e[0].startswith("focus") and e[1] != pyatspi.ROLE_TABLE_CELL],
