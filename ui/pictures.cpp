@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -140,9 +141,24 @@ const QPixmap &Pictures::Treasure() const
 QIcon Pictures::WindowIcon()
 {
     QIcon icon;
-    for (int size : IconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.dovik.Dovik.png").arg(size), QSize(size, size));
+    for (int size : IconSizes) {
+        const QImage pixels = IconPixels(size);
+        if (!pixels.isNull())
+            icon.addPixmap(QPixmap::fromImage(pixels));
+    }
     return icon;
+}
+
+QImage Pictures::IconPixels(int size)
+{
+    // Built in uncompressed, so the image reads the program's own memory.
+    const QResource raw(QStringLiteral(":/icons/argb/%1x%1.argb").arg(size));
+    const qint64 bytes = qint64(size) * size * 4;
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != bytes) {
+        qWarning("Pictures: no icon of %d pixels", size);
+        return QImage();
+    }
+    return QImage(raw.data(), size, size, size * 4, QImage::Format_ARGB32);
 }
 
 QSize Pictures::MonsterSize(MonsterKind kind)

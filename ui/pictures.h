@@ -41,10 +41,12 @@ public:
     // 100 x 70.
     const QPixmap &Treasure() const;
 
-    // The window icon, ピモ's cap: the PNGs rendered from its SVG at build time,
-    // the same files the install puts in the hicolor theme.
+    // The window icon, ピモ's cap, rendered from its SVG at build time: the
+    // pixels of the PNGs the install puts in the hicolor theme.
     static constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
     static QIcon WindowIcon();
+    // One size of it, 32-bit ARGB over the built-in data; null if missing.
+    static QImage IconPixels(int size);
 
     static QSize MonsterSize(MonsterKind kind);
 

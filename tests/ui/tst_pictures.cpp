@@ -97,6 +97,8 @@ private slots:
 
     void windowIconHasTransparentSurround_data();
     void windowIconHasTransparentSurround();
+    void windowIconIsTheInstalledPng_data();
+    void windowIconIsTheInstalledPng();
 
 private:
     const Pictures &At(int ratio) const { return ratio == 1 ? *one_ : *two_; }
@@ -129,7 +131,7 @@ void TestPictures::resourcesAreBuiltIn_data()
     QTest::newRow("treasure") << QStringLiteral(":/art/treasure.svg");
     for (int size : Pictures::IconSizes)
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
-            << QStringLiteral(":/icons/%1x%1/apps/org.dovik.Dovik.png").arg(size);
+            << QStringLiteral(":/icons/argb/%1x%1.argb").arg(size);
 }
 
 void TestPictures::resourcesAreBuiltIn()
@@ -343,6 +345,29 @@ void TestPictures::windowIconHasTransparentSurround()
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     // The cap itself is solid in the middle.
     QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+}
+
+void TestPictures::windowIconIsTheInstalledPng_data()
+{
+    windowIconHasTransparentSurround_data();
+}
+
+// The window's unpacked pixels and the PNG the desktop shows for the program
+// come from one rendering: the same in every pixel.
+void TestPictures::windowIconIsTheInstalledPng()
+{
+    QFETCH(int, size);
+    const QString file = QStringLiteral(DOVIK_ICON_DIR "/%1x%1/apps/org.dovik.Dovik.png").arg(size);
+    QImage png(file);
+    QVERIFY2(!png.isNull(), qPrintable(file));
+    png = png.convertToFormat(QImage::Format_ARGB32);
+    const QImage window = Pictures::IconPixels(size);
+    QCOMPARE(window.size(), png.size());
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            QVERIFY2(window.pixel(x, y) == png.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2): %3 in the window, %4 in the PNG")
+                                    .arg(x).arg(y).arg(window.pixel(x, y), 8, 16).arg(png.pixel(x, y), 8, 16)));
 }
 
 QTEST_MAIN(TestPictures)
