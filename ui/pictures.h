@@ -20,6 +20,7 @@ namespace dovik {
 // Each is rendered the first time it is asked for: the first view asks for
 // tile 0 and portrait 1 only, so start-up does not wait for art that may not
 // be seen for minutes, and a picture asked for early is there all the same.
+// Portrait 1 at 1x comes drawn already, built in at build time.
 class Pictures {
 public:
     explicit Pictures(qreal devicePixelRatio);
@@ -51,10 +52,6 @@ public:
     static QSize MonsterSize(MonsterKind kind);
 
 private:
-    // A missing or broken resource gives an opaque black picture and a warning,
-    // so the game still starts while some art is not drawn yet.
-    static QImage Render(const QString &resource, QSize logical, qreal ratio);
-
     // The 15 x 15 pixel art every size of tile index is drawn from.
     const QImage &PlainTile(int index) const;
 

@@ -1,4 +1,5 @@
 #include "ui/pictures.h"
+#include "ui/svgart.h"
 
 #include "game/tiles.h"
 
@@ -100,6 +101,8 @@ private slots:
     void windowIconIsTheInstalledPng_data();
     void windowIconIsTheInstalledPng();
 
+    void firstViewPortraitIsItsSvg();
+
 private:
     const Pictures &At(int ratio) const { return ratio == 1 ? *one_ : *two_; }
 
@@ -132,6 +135,7 @@ void TestPictures::resourcesAreBuiltIn_data()
     for (int size : Pictures::IconSizes)
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
             << QStringLiteral(":/icons/argb/%1x%1.argb").arg(size);
+    QTest::newRow("first view's portrait") << QStringLiteral(":/firstview/pimo01.argb");
 }
 
 void TestPictures::resourcesAreBuiltIn()
@@ -368,6 +372,21 @@ void TestPictures::windowIconIsTheInstalledPng()
             QVERIFY2(window.pixel(x, y) == png.pixel(x, y),
                      qPrintable(QStringLiteral("(%1, %2): %3 in the window, %4 in the PNG")
                                     .arg(x).arg(y).arg(window.pixel(x, y), 8, 16).arg(png.pixel(x, y), 8, 16)));
+}
+
+// Portrait 1 at 1x comes drawn at build time: the same pixels as its SVG drawn now.
+void TestPictures::firstViewPortraitIsItsSvg()
+{
+    const QImage shown = one_->Portrait(Portrait::Standing).toImage();
+    const QImage drawn = QPixmap::fromImage(RenderSvg(QStringLiteral(":/art/pimo/pimo01.svg"), QSize(130, 200), 1.0))
+                             .toImage();
+    QCOMPARE(shown.size(), QSize(130, 200));
+    QCOMPARE(shown.format(), drawn.format());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QVERIFY2(shown.pixel(x, y) == drawn.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2): %3 shown, %4 from the SVG")
+                                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(drawn.pixel(x, y), 8, 16)));
 }
 
 QTEST_MAIN(TestPictures)
