@@ -7,6 +7,7 @@
 #include <alsa/error.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -24,6 +25,20 @@ constexpr std::chrono::milliseconds Linger{1000};
 // machine without a sound card, on each try; the reason reaches SDL's error
 // all the same.
 void QuietAlsa(const char *, int, const char *, int, const char *, ...) {}
+
+// Opt-in for the start-up benchmark, like the window's first-frame line: with
+// DOVIK_FIRST_FRAME_LOG set, the moment a cue's samples are queued on the open,
+// playing device is written to stderr as "cue-out <steady-clock nanoseconds>".
+void ReportCueOutIfAsked()
+{
+    static const bool asked = qEnvironmentVariableIsSet("DOVIK_FIRST_FRAME_LOG");
+    if (!asked)
+        return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "cue-out %lld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stderr);
+}
 
 // Why the cues are silent, said once for the whole run however often a later
 // cue tries again.
@@ -262,6 +277,7 @@ void CueWorker::Start(const QString &cue, Clock::time_point now)
     if (SDL_QueueAudio(device_, wave->second.bytes.data(), Uint32(wave->second.bytes.size())) != 0)
         return;
     SDL_PauseAudioDevice(device_, 0);
+    ReportCueOutIfAsked();
     playing_ = cue;
     drainedAt_.reset();
     Report(playing_);
