@@ -6,8 +6,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-# Build: compiler, CMake, Qt 6 (core, widgets, svg, test), SDL 2 and the
-# PulseAudio client library for the sound module.
+# Build: compiler, CMake, Qt 6 (core, widgets, svg, test), SDL 2, the
+# PulseAudio client library and alsa-lib (for its error handler) for the sound
+# module.
 # Run and test: a Japanese Gothic font, the X platform plugin, Xvfb, xdotool
 # and ImageMagick for the real-window test (with Xlib for its close helper),
 # sox for checking the sound cues, PulseAudio and its client tools, PipeWire
@@ -20,7 +21,7 @@ JOBS ?= $(shell nproc)
 # Translations: Qt Linguist's lupdate and lrelease with their CMake functions,
 # and Qt's own Japanese texts for its standard buttons and menus.
 PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
-	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libsdl2-dev libpulse-dev \
+	qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libsdl2-dev libpulse-dev libasound2-dev \
 	qt6-qpa-plugins qt6-wayland weston \
 	fonts-ipafont-gothic fontconfig \
 	xvfb xauth xdotool x11-utils libx11-dev imagemagick sox \

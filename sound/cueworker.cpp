@@ -4,6 +4,10 @@
 
 #include <QFile>
 
+#include <alsa/error.h>
+
+#include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -16,6 +20,34 @@ namespace {
 constexpr std::chrono::milliseconds Tail{100};
 // An idle device is closed after this; until then a cue starts without an open.
 constexpr std::chrono::milliseconds Linger{1000};
+
+// alsa-lib writes every step of a failed open to stderr, eight lines for a
+// machine without a sound card, on each try; the reason reaches SDL's error
+// all the same.
+void QuietAlsa(const char *, int, const char *, int, const char *, ...) {}
+
+// Opt-in for the start-up benchmark, like the window's first-frame line: with
+// DOVIK_FIRST_FRAME_LOG set, the moment a cue's samples are queued on the open,
+// playing device is written to stderr as "cue-out <steady-clock nanoseconds>".
+void ReportCueOutIfAsked()
+{
+    static const bool asked = qEnvironmentVariableIsSet("DOVIK_FIRST_FRAME_LOG");
+    if (!asked)
+        return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::fprintf(stderr, "cue-out %lld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stderr);
+}
+
+// Why the cues are silent, said once for the whole run however often a later
+// cue tries again.
+void SayNoSound(const char *why)
+{
+    static std::atomic_flag said = ATOMIC_FLAG_INIT;
+    if (!said.test_and_set())
+        qWarning("dovik: no sound: %s", why && *why ? why : "no audio output");
+}
 
 } // namespace
 
@@ -90,6 +122,7 @@ void CueWorker::Run()
     std::call_once(hinted, [] {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Dovik");
+        snd_lib_error_set_handler(QuietAlsa);
     });
     ReadCues();
     {
@@ -158,7 +191,11 @@ void CueWorker::ReadCues()
 
 void CueWorker::StartAudio()
 {
-    if (!audioUp_ && !PulseLacksDefaults())
+    if (audioUp_)
+        return;
+    if (PulseLacksDefaults())
+        SDL_SetError("the audio server has no default output");
+    else
         audioUp_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
@@ -201,6 +238,7 @@ bool CueWorker::OpenDevice(Clock::time_point now)
     // An audio system started before this cue may hold a dead connection, so a
     // failure on it earns one try on a fresh start.
     const bool startedBefore = audioUp_;
+    QByteArray why;
     for (int attempt = 0; attempt < (startedBefore ? 2 : 1); ++attempt) {
         StartAudio();
         if (audioUp_) {
@@ -214,8 +252,10 @@ bool CueWorker::OpenDevice(Clock::time_point now)
                 return true;
             }
         }
+        why = SDL_GetError();
         StopAudio();
     }
+    SayNoSound(why.constData());
     retryAfter_ = now + RetryInterval;
     return false;
 }
@@ -237,6 +277,7 @@ void CueWorker::Start(const QString &cue, Clock::time_point now)
     if (SDL_QueueAudio(device_, wave->second.bytes.data(), Uint32(wave->second.bytes.size())) != 0)
         return;
     SDL_PauseAudioDevice(device_, 0);
+    ReportCueOutIfAsked();
     playing_ = cue;
     drainedAt_.reset();
     Report(playing_);

@@ -2,11 +2,10 @@
 
 #include "game/tiles.h"
 #include "ui/boardgeometry.h"
+#include "ui/svgart.h"
 
 #include <QDebug>
-#include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QResource>
 
 #include <algorithm>
 #include <array>
@@ -41,6 +40,17 @@ const std::map<int, const char *> PortraitFiles = {
     {12, ":/art/pimo/pimo12.svg"},
 };
 
+// Portrait 1 at 1x as the build drew it; null if it is not built in whole.
+QImage FirstViewPixels(QSize size)
+{
+    // Built in uncompressed, so the image reads the program's own memory.
+    const QResource raw(QStringLiteral(":/firstview/pimo01.argb"));
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression
+        || raw.size() != qint64(size.width()) * size.height() * 4)
+        return QImage();
+    return QImage(raw.data(), size.width(), size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied);
+}
+
 QString MonsterFile(MonsterKind kind, int frame)
 {
     return QStringLiteral(":/art/monsters/mons%1_%2.svg").arg(Number(kind)).arg(frame);
@@ -57,7 +67,7 @@ const QImage &Pictures::PlainTile(int index) const
 {
     QImage &art = plainTiles_[index];
     if (art.isNull())
-        art = Render(TileFiles[index], TileSize, 1.0).convertToFormat(QImage::Format_RGB32);
+        art = RenderSvg(TileFiles[index], TileSize, 1.0).convertToFormat(QImage::Format_RGB32);
     return art;
 }
 
@@ -93,7 +103,7 @@ const QImage &Pictures::Tile(int index, QSize pixels) const
     // Tiles 1 to 6 are tile 1's sunken square with a symbol on it: whatever the
     // art leaves of tile 1 becomes a checkerboard of single device pixels.
     const QImage &art = PlainTile(index);
-    const QImage &sunken = PlainTile(1);
+    const QImage *sunken = index != 0 ? &PlainTile(1) : nullptr;
     QImage tile(pixels, QImage::Format_RGB32);
     tile.setDevicePixelRatio(ratio_);
     for (int y = 0; y < pixels.height(); ++y) {
@@ -102,7 +112,7 @@ const QImage &Pictures::Tile(int index, QSize pixels) const
             const int artX = ArtPixel(x, pixels.width());
             const QRgb pixel = art.pixel(artX, artY);
             const bool inside = x > 0 && y > 0 && x < pixels.width() - 1 && y < pixels.height() - 1;
-            if (index != 0 && inside && pixel == sunken.pixel(artX, artY))
+            if (sunken && inside && pixel == sunken->pixel(artX, artY))
                 tile.setPixel(x, y, (x + y) % 2 == 0 ? qRgb(0xFF, 0xFF, 0xFF) : qRgb(0xC0, 0xC0, 0xC0));
             else
                 tile.setPixel(x, y, pixel);
@@ -116,8 +126,13 @@ const QPixmap &Pictures::Portrait(dovik::Portrait portrait) const
     const int n = Number(portrait);
     Q_ASSERT(PortraitFiles.count(n));
     QPixmap &picture = portraits_[n];
-    if (picture.isNull())
-        picture = QPixmap::fromImage(Render(PortraitFiles.at(n), PortraitSize, ratio_));
+    if (picture.isNull()) {
+        QImage drawn = n == Number(Portrait::Standing) && ratio_ == 1.0 ? FirstViewPixels(PortraitSize)
+                                                                         : QImage();
+        if (drawn.isNull())
+            drawn = RenderSvg(PortraitFiles.at(n), PortraitSize, ratio_);
+        picture = QPixmap::fromImage(drawn);
+    }
     return picture;
 }
 
@@ -126,23 +141,38 @@ const QPixmap &Pictures::MonsterFrame(MonsterKind kind, int frame) const
     Q_ASSERT(frame >= 1 && frame <= MonsterFrameCount);
     QPixmap &picture = monsters_[{Number(kind), frame}];
     if (picture.isNull())
-        picture = QPixmap::fromImage(Render(MonsterFile(kind, frame), MonsterSize(kind), ratio_));
+        picture = QPixmap::fromImage(RenderSvg(MonsterFile(kind, frame), MonsterSize(kind), ratio_));
     return picture;
 }
 
 const QPixmap &Pictures::Treasure() const
 {
     if (treasure_.isNull())
-        treasure_ = QPixmap::fromImage(Render(":/art/treasure.svg", TreasureSize, ratio_));
+        treasure_ = QPixmap::fromImage(RenderSvg(":/art/treasure.svg", TreasureSize, ratio_));
     return treasure_;
 }
 
 QIcon Pictures::WindowIcon()
 {
     QIcon icon;
-    for (int size : IconSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.dovik.Dovik.png").arg(size), QSize(size, size));
+    for (int size : IconSizes) {
+        const QImage pixels = IconPixels(size);
+        if (!pixels.isNull())
+            icon.addPixmap(QPixmap::fromImage(pixels));
+    }
     return icon;
+}
+
+QImage Pictures::IconPixels(int size)
+{
+    // Built in uncompressed, so the image reads the program's own memory.
+    const QResource raw(QStringLiteral(":/icons/argb/%1x%1.argb").arg(size));
+    const qint64 bytes = qint64(size) * size * 4;
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || raw.size() != bytes) {
+        qWarning("Pictures: no icon of %d pixels", size);
+        return QImage();
+    }
+    return QImage(raw.data(), size, size, size * 4, QImage::Format_ARGB32);
 }
 
 QSize Pictures::MonsterSize(MonsterKind kind)
@@ -156,26 +186,6 @@ QSize Pictures::MonsterSize(MonsterKind kind)
         break;
     }
     return {165, 209};
-}
-
-QImage Pictures::Render(const QString &resource, QSize logical, qreal ratio)
-{
-    const QSize pixels(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-
-    QSvgRenderer renderer;
-    if (!QFile::exists(resource) || !renderer.load(resource)) {
-        qWarning("Pictures: cannot render %s", qPrintable(resource));
-        image.fill(Qt::black);
-        return image;
-    }
-    // The art paints its own opaque background; what it leaves uncovered stays
-    // transparent, so a gap shows up in the tests instead of being hidden.
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
-    return image;
 }
 
 } // namespace dovik

@@ -20,6 +20,7 @@ namespace dovik {
 // Each is rendered the first time it is asked for: the first view asks for
 // tile 0 and portrait 1 only, so start-up does not wait for art that may not
 // be seen for minutes, and a picture asked for early is there all the same.
+// Portrait 1 at 1x comes drawn already, built in at build time.
 class Pictures {
 public:
     explicit Pictures(qreal devicePixelRatio);
@@ -41,18 +42,16 @@ public:
     // 100 x 70.
     const QPixmap &Treasure() const;
 
-    // The window icon, ピモ's cap: the PNGs rendered from its SVG at build time,
-    // the same files the install puts in the hicolor theme.
+    // The window icon, ピモ's cap, rendered from its SVG at build time: the
+    // pixels of the PNGs the install puts in the hicolor theme.
     static constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
     static QIcon WindowIcon();
+    // One size of it, 32-bit ARGB over the built-in data; null if missing.
+    static QImage IconPixels(int size);
 
     static QSize MonsterSize(MonsterKind kind);
 
 private:
-    // A missing or broken resource gives an opaque black picture and a warning,
-    // so the game still starts while some art is not drawn yet.
-    static QImage Render(const QString &resource, QSize logical, qreal ratio);
-
     // The 15 x 15 pixel art every size of tile index is drawn from.
     const QImage &PlainTile(int index) const;
 

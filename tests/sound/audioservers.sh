@@ -6,7 +6,8 @@
 # output exists for is heard whole (its sound, gaps cut out, within 30 ms of
 # the file's), and the player stops within 1 s.
 # Usage: audioservers.sh CASE CUEDRIVER CUE_FOLDER, where CASE is one of
-# pulse, pipewire, pipewire-alone, hung, late, newdefault, restart.
+# pulse, pipewire, pipewire-alone, hung, late, newdefault, restart, and with no
+# server at all: alsa (ALSA's output) and none (no output either).
 set -u
 
 case_name=$1
@@ -213,6 +214,40 @@ restart)
     add_null_sink one || fail "no null sink"
     sleep 2
     whole Popen one
+    ;;
+alsa)
+    # No server: the cues go to ALSA's default device, here its null output.
+    printf 'pcm.!default { type null }\n' >"$work/asound.conf"
+    export ALSA_CONFIG_PATH=$work/asound.conf
+    start_driver
+    await ready 10 || fail "never ready"
+    set_mark
+    echo "play Popen" >&3
+    await "playing Popen" 5 || fail "Popen did not start on ALSA"
+    await "output alsa" 1 || fail "Popen did not go to ALSA"
+    await silent 5 || fail "Popen did not end"
+    grep -q 'no sound' "$work/err" && fail "said there is no sound"
+    ;;
+none)
+    # No server, and ALSA's default is a card that is not there: one line says
+    # why there is no sound, once, however many bursts try again, and none of
+    # alsa-lib's own.
+    printf 'pcm.!default { type hw; card "DovikNoCard" }\n' >"$work/asound.conf"
+    export ALSA_CONFIG_PATH=$work/asound.conf
+    start_driver
+    await ready 10 || fail "never ready"
+    echo "play Popen" >&3
+    for _ in $(seq 100); do grep -q 'no sound:' "$work/err" && break; sleep 0.05; done
+    grep -q 'no sound:' "$work/err" || fail "no 'no sound:' line within 5 s"
+    # The next burst tries the output again once the retry interval is over.
+    sleep 2.1
+    echo "play Item" >&3
+    echo "play Atc1" >&3
+    sleep 1
+    grep -q ' playing ' "$work/out" && fail "a cue played without an output"
+    [[ $(grep -c 'no sound:' "$work/err") == 1 ]] || fail "'no sound:' said $(grep -c 'no sound:' "$work/err") times"
+    grep -q 'ALSA lib' "$work/err" && fail "alsa-lib wrote to the terminal"
+    echo "said: $(grep 'no sound:' "$work/err")"
     ;;
 *) fail "no such case" ;;
 esac

@@ -1,4 +1,5 @@
 #include "ui/pictures.h"
+#include "ui/svgart.h"
 
 #include "game/tiles.h"
 
@@ -97,6 +98,10 @@ private slots:
 
     void windowIconHasTransparentSurround_data();
     void windowIconHasTransparentSurround();
+    void windowIconIsTheInstalledPng_data();
+    void windowIconIsTheInstalledPng();
+
+    void firstViewPortraitIsItsSvg();
 
 private:
     const Pictures &At(int ratio) const { return ratio == 1 ? *one_ : *two_; }
@@ -129,7 +134,8 @@ void TestPictures::resourcesAreBuiltIn_data()
     QTest::newRow("treasure") << QStringLiteral(":/art/treasure.svg");
     for (int size : Pictures::IconSizes)
         QTest::newRow(qPrintable(QStringLiteral("icon %1").arg(size)))
-            << QStringLiteral(":/icons/%1x%1/apps/org.dovik.Dovik.png").arg(size);
+            << QStringLiteral(":/icons/argb/%1x%1.argb").arg(size);
+    QTest::newRow("first view's portrait") << QStringLiteral(":/firstview/pimo01.argb");
 }
 
 void TestPictures::resourcesAreBuiltIn()
@@ -343,6 +349,44 @@ void TestPictures::windowIconHasTransparentSurround()
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     // The cap itself is solid in the middle.
     QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+}
+
+void TestPictures::windowIconIsTheInstalledPng_data()
+{
+    windowIconHasTransparentSurround_data();
+}
+
+// The window's unpacked pixels and the PNG the desktop shows for the program
+// come from one rendering: the same in every pixel.
+void TestPictures::windowIconIsTheInstalledPng()
+{
+    QFETCH(int, size);
+    const QString file = QStringLiteral(DOVIK_ICON_DIR "/%1x%1/apps/org.dovik.Dovik.png").arg(size);
+    QImage png(file);
+    QVERIFY2(!png.isNull(), qPrintable(file));
+    png = png.convertToFormat(QImage::Format_ARGB32);
+    const QImage window = Pictures::IconPixels(size);
+    QCOMPARE(window.size(), png.size());
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            QVERIFY2(window.pixel(x, y) == png.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2): %3 in the window, %4 in the PNG")
+                                    .arg(x).arg(y).arg(window.pixel(x, y), 8, 16).arg(png.pixel(x, y), 8, 16)));
+}
+
+// Portrait 1 at 1x comes drawn at build time: the same pixels as its SVG drawn now.
+void TestPictures::firstViewPortraitIsItsSvg()
+{
+    const QImage shown = one_->Portrait(Portrait::Standing).toImage();
+    const QImage drawn = QPixmap::fromImage(RenderSvg(QStringLiteral(":/art/pimo/pimo01.svg"), QSize(130, 200), 1.0))
+                             .toImage();
+    QCOMPARE(shown.size(), QSize(130, 200));
+    QCOMPARE(shown.format(), drawn.format());
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            QVERIFY2(shown.pixel(x, y) == drawn.pixel(x, y),
+                     qPrintable(QStringLiteral("(%1, %2): %3 shown, %4 from the SVG")
+                                    .arg(x).arg(y).arg(shown.pixel(x, y), 8, 16).arg(drawn.pixel(x, y), 8, 16)));
 }
 
 QTEST_MAIN(TestPictures)

@@ -54,6 +54,7 @@ struct Child {
     int errFd = -1;
     double execMs = 0; // taken just before fork
     std::string pending;
+    double cueOutMs = NAN; // the first "cue-out" line
 };
 
 Child Launch(const std::string &program, const std::string &folder, const std::string &pulseServer)
@@ -110,6 +111,8 @@ std::optional<double> ReadFrameLine(Child &child)
         long long ns = 0;
         if (std::sscanf(line.c_str(), "first-frame %lld", &ns) == 1)
             frame = double(ns) / 1e6;
+        else if (std::sscanf(line.c_str(), "cue-out %lld", &ns) == 1 && std::isnan(child.cueOutMs))
+            child.cueOutMs = double(ns) / 1e6;
     }
     return frame;
 }
@@ -361,6 +364,47 @@ std::vector<double> PressLatencies(Display *dpy, const std::string &game, const 
 
 } // namespace
 
+// The first cue of a game started afresh: an XTest press on panel 0 one second
+// after the map (the sound module is loaded by then, as for a player), to the
+// game's "cue-out" line, written once the turn's cue is queued on an audio
+// device open on the server and playing. The device's own buffer (1024 frames,
+// 23 ms) and the server's latency come after that and are not in the figure.
+double FirstCueMs(Display *dpy, const std::string &game, const std::string &folder, const std::string &pulseServer)
+{
+    Drain(dpy);
+    Child child = Launch(game, folder, pulseServer);
+    const Mapped mapped = WaitForWindow(dpy, child, 10000);
+    double latency = NAN;
+    if (!std::isnan(mapped.atMs)) {
+        IdleUntil(child, mapped.atMs + 1000);
+        Window root = 0, unusedChild = 0;
+        int x = 0, y = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        XGetGeometry(dpy, mapped.window, &root, &x, &y, &width, &height, &border, &depth);
+        XTranslateCoordinates(dpy, mapped.window, root, 0, 0, &x, &y, &unusedChild);
+        XTestFakeMotionEvent(dpy, -1, x + 7, y + int(height) - ClientHeight + 7, CurrentTime);
+        XSync(dpy, False);
+        const double pressedAt = NowMs();
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        XFlush(dpy);
+        const double deadline = pressedAt + 3000;
+        while (std::isnan(child.cueOutMs) && NowMs() < deadline) {
+            pollfd fd{child.errFd, POLLIN, 0};
+            poll(&fd, 1, std::max(1, int(deadline - NowMs())));
+            ReadFrameLine(child);
+            if (fd.revents & POLLHUP)
+                break;
+        }
+        latency = child.cueOutMs - pressedAt;
+    }
+    kill(child.pid, SIGKILL);
+    waitpid(child.pid, nullptr, 0);
+    close(child.errFd);
+    Drain(dpy);
+    return latency;
+}
+
 // The CPU time of all the process's threads so far, from /proc; NAN when gone.
 double CpuMs(pid_t pid)
 {
@@ -481,7 +525,7 @@ int main(int argc, char *argv[])
     const Figure figures[] = {
         {"exec to window mapped", &StartSample::mapMs, "ms", "≤ 1.3×"},
         {"exec to first complete frame", &StartSample::frameMs, "ms", ""},
-        {"CPU from exec to 1.5 s after the map", &StartSample::cpuMs, "ms", "≤ 1.4×"},
+        {"CPU from exec to 1.5 s after the map", &StartSample::cpuMs, "ms", "≤ 1.3×"},
         {"peak RSS", &StartSample::rssMb, "MB", "≤ 1.3×"},
     };
     for (const Figure &figure : figures) {
@@ -498,6 +542,17 @@ int main(int argc, char *argv[])
         std::printf("\nMouse press to turned panel on screen (X damage), %d presses: "
                     "median %.2f ms, p95 %.2f ms, max %.2f ms (goal: within one 60 Hz frame, 16.7 ms)\n",
                     s.count, s.median, s.p95, s.max);
+    }
+
+    {
+        std::vector<double> cues;
+        for (int run = 0; run < runs; ++run)
+            cues.push_back(FirstCueMs(dpy, programs[1], folder, withAudio));
+        const Stats s = Summarise(cues);
+        std::printf("\nFirst cue of a fresh game, press on panel 0 1 s after the map to the cue queued on "
+                    "the open device, audio server running, %d of %d runs: median %.2f ms, max %.2f ms "
+                    "(goal: within 16 ms)\n",
+                    s.count, runs, s.median, s.max);
     }
 
     // The game's panel 0 turned 1 s after the map; 12 s leave room for a whole
