@@ -640,6 +640,10 @@
         <source>ゲームオーバー。スコアは%1。F5キーで新しいゲームを始めます。</source>
         <translation>Game over. Score %1. Press F5 for a new game.</translation>
     </message>
+    <message>
+        <source>洞窟番号：%1</source>
+        <translation>Cave number: %1</translation>
+    </message>
 </context>
 <context>
     <name>dovik::Narration</name>
