@@ -57,9 +57,11 @@ test-package: build
 
 # The tests that start the real program (label "program", the package test
 # left out), REPEAT times, stopping at the first run that fails; STRESS=1 keeps
-# both cores busy meanwhile with stress-ng.
+# both cores busy meanwhile with stress-ng, and REPEAT_SKIP (a regular
+# expression of test names) leaves tests out.
 REPEAT ?= 20
 STRESS ?=
+REPEAT_SKIP ?=
 test-repeat: build
 	@cd $(BUILD) && stressor=; \
 	if [ -n "$(STRESS)" ]; then \
@@ -70,6 +72,7 @@ test-repeat: build
 	for run in $$(seq $(REPEAT)); do \
 	  start=$$(date +%s); \
 	  if ! QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) -L program -LE package \
+	      $(if $(REPEAT_SKIP),-E '$(REPEAT_SKIP)') \
 	      >repeat-run.log 2>&1; then \
 	    cat repeat-run.log; \
 	    echo "test-repeat: run $$run of $(REPEAT) failed after $$(($$(date +%s) - start)) s;" \
