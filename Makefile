@@ -17,6 +17,7 @@ JOBS ?= $(shell nproc)
 # XTest and DAMAGE for the benchmark's driver; a session bus, at-spi2-core and
 # pyatspi for the screen-reader test.
 # Install and package: the validators, man, and the Debian package tools.
+# stress-ng for loading the cores under `make test-repeat STRESS=1`.
 # clang with its runtimes for the fuzz target.
 # Translations: Qt Linguist's lupdate and lrelease with their CMake functions,
 # and Qt's own Japanese texts for its standard buttons and menus.
@@ -30,7 +31,8 @@ PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
 	desktop-file-utils appstream man-db git \
 	build-essential debhelper dpkg-dev lintian \
 	dbus at-spi2-core python3-pyatspi \
-	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
+	stress-ng
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -40,7 +42,7 @@ SANITIZERS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-f
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test test-package bench setup build install deb clean art-sheet sounds \
+.PHONY: run test test-package test-repeat bench setup build install deb clean art-sheet sounds \
 	test-sanitize fuzz translations
 
 run: build
@@ -53,6 +55,34 @@ test: build
 
 test-package: build
 	cd $(BUILD) && ctest --output-on-failure -L package
+
+# The tests that start the real program (label "program", the package test
+# left out), REPEAT times, stopping at the first run that fails; STRESS=1 keeps
+# both cores busy meanwhile with stress-ng, and REPEAT_SKIP (a regular
+# expression of test names) leaves tests out.
+REPEAT ?= 20
+STRESS ?=
+REPEAT_SKIP ?=
+test-repeat: build
+	@cd $(BUILD) && stressor=; \
+	if [ -n "$(STRESS)" ]; then \
+	  stress-ng --cpu 2 --quiet & stressor=$$!; \
+	  trap 'kill $$stressor 2>/dev/null' EXIT; \
+	  echo "stress-ng --cpu 2 running (pid $$stressor)"; \
+	fi; \
+	for run in $$(seq $(REPEAT)); do \
+	  start=$$(date +%s); \
+	  if ! QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) -L program -LE package \
+	      $(if $(REPEAT_SKIP),-E '$(REPEAT_SKIP)') \
+	      >repeat-run.log 2>&1; then \
+	    cat repeat-run.log; \
+	    echo "test-repeat: run $$run of $(REPEAT) failed after $$(($$(date +%s) - start)) s;" \
+	      "its whole output is in $(BUILD)/repeat-run.log"; \
+	    exit 1; \
+	  fi; \
+	  echo "test-repeat: run $$run of $(REPEAT) passed in $$(($$(date +%s) - start)) s:" \
+	    "$$(grep -o 'tests passed.*' repeat-run.log)"; \
+	done
 
 # Start-up against a bare Qt window, and the play figures; see README.md.
 # Asserts nothing and never fails.

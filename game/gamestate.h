@@ -27,6 +27,9 @@ struct GameState {
     std::array<QString, 4> MessageLines; // 1..3, oldest first
     qint16 SensorRange = 0;
     qint16 TreasurePanel = 0;
+    // The number of the cave in play (cavenumber.h); 0 when the chance deals
+    // no numbered caves, as in the tests.
+    quint32 CaveNumber = 0;
 };
 
 } // namespace dovik

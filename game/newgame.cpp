@@ -1,3 +1,4 @@
+#include "game/cavenumber.h"
 #include "game/effects.h"
 #include "game/game.h"
 #include "game/leveltable.h"
@@ -8,6 +9,11 @@ namespace dovik {
 
 void Game::StartNewGame()
 {
+    // A cave number names its level, so a cave asked for by number is played
+    // at its own level.
+    state_.CaveNumber = random_.StartCave(state_.CaveLevel);
+    if (state_.CaveNumber != 0)
+        state_.CaveLevel = CaveNumberLevel(state_.CaveNumber);
     state_.Stamina = StartStamina;
     state_.AttackLevel = StartLevel;
     state_.DefenseLevel = StartLevel;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <random>
+#include <QtGlobal>
 
 namespace dovik {
 
@@ -9,17 +9,14 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     virtual double Next() = 0;
-};
-
-// Seeded once from the clock, when it is made at start-up.
-class ClockRandomSource final : public RandomSource {
-public:
-    ClockRandomSource();
-    double Next() override;
-
-private:
-    std::mt19937_64 engine_;
-    std::uniform_real_distribution<double> unit_{0.0, 1.0};
+    // Each new game calls this first, with the level it is to be played at. A
+    // source that deals caves by number (CaveDealer) starts the next cave here
+    // and returns its number; the others go on drawing and return 0.
+    virtual quint32 StartCave(qint16 level)
+    {
+        Q_UNUSED(level);
+        return 0;
+    }
 };
 
 } // namespace dovik

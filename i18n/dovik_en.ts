@@ -737,6 +737,10 @@
         <comment>a Level menu item: the level&apos;s name, with an access key in English</comment>
         <translation>&amp;%1</translation>
     </message>
+    <message>
+        <source>洞窟番号：%1</source>
+        <translation>Cave number: %1</translation>
+    </message>
 </context>
 <context>
     <name>dovik::Narration</name>

@@ -1,4 +1,5 @@
-#include "game/randomsource.h"
+#include "game/cavedealer.h"
+#include "game/cavenumber.h"
 #include "sound/cueplayer.h"
 #include "sound/cuesound.h"
 #include "ui/boardview.h"
@@ -17,6 +18,8 @@
 #include <QLibrary>
 #include <QProxyStyle>
 #include <QTextStream>
+
+#include <optional>
 
 namespace {
 
@@ -95,13 +98,31 @@ int main(int argc, char *argv[])
                        " then exit; the exit status is 0 when all ten cues are found and the"
                        " sound module loads."));
     parser.addOption(checkData);
-    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-        const QString error = parser.positionalArguments().isEmpty()
-            ? parser.errorText()
-            : QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    const QCommandLineOption cave(
+        QStringLiteral("cave"),
+        QStringLiteral("Play cave NUMBER first, as the About box shows it, to replay a game:"
+                       " the same cave and the same clicks play the same game. The first of its"
+                       " ten digits is the level: 1 Easy, 2 Normal, 3 Hard."),
+        QStringLiteral("NUMBER"));
+    parser.addOption(cave);
+    const auto wrongCommandLine = [&program](const QString &error) {
         QTextStream(stderr) << program << ": " << error << "\nTry '" << program
                             << " --help' for more information.\n";
         return 2;
+    };
+    if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty())
+        return wrongCommandLine(parser.positionalArguments().isEmpty()
+                                    ? parser.errorText()
+                                    : QStringLiteral("Unexpected argument '%1'.")
+                                          .arg(parser.positionalArguments().first()));
+    std::optional<quint32> firstCave;
+    if (parser.isSet(cave)) {
+        firstCave = dovik::ParseCaveNumber(parser.value(cave));
+        if (!firstCave)
+            return wrongCommandLine(
+                QStringLiteral("'%1' is no cave number: give the ten digits the About box shows,"
+                               " the first of them 1, 2 or 3.")
+                    .arg(parser.value(cave)));
     }
     if (parser.isSet(help)) {
         // Without an application object the help text cannot know the program's name.
@@ -128,7 +149,7 @@ int main(int argc, char *argv[])
     const QString programFolder = QCoreApplication::applicationDirPath();
     dovik::CuePlayer::SetSoundModule(dovik::SoundModuleFile(programFolder));
     // Made before the window and ended after it: its game draws from it.
-    dovik::ClockRandomSource chance;
+    dovik::CaveDealer chance(firstCave);
     dovik::MainWindow window(chance, dovik::RecordFile(programFolder), 1.0,
                              dovik::CueFolder(programFolder));
     dovik::CloseOnSignal closeOnSignal(&window);

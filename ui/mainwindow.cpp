@@ -263,6 +263,8 @@ void MainWindow::StartFirstGame()
     // game starts all the same.
     loadFailure_ = records_.Load();
     game_->StartNewGame();
+    // A cave asked for by number is played at its own level.
+    menus_->CheckLevel(state_.CaveLevel);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -338,10 +340,13 @@ void MainWindow::Quit()
 
 void MainWindow::ShowAbout()
 {
-    const QString prompt = QStringLiteral("Dovik Ver.%1.%2%3")
-                               .arg(VersionMajor)
-                               .arg(VersionMinor)
-                               .arg(VersionRevision);
+    QString prompt = QStringLiteral("Dovik Ver.%1.%2%3")
+                         .arg(VersionMajor)
+                         .arg(VersionMinor)
+                         .arg(VersionRevision);
+    // The number that replays this cave (dovik --cave).
+    if (state_.CaveNumber != 0)
+        prompt += QLatin1Char('\n') + tr("洞窟番号：%1").arg(state_.CaveNumber);
     QMessageBox box(QMessageBox::NoIcon, tr("ﾊﾞｰｼﾞｮﾝ情報"), prompt,
                     QMessageBox::Ok, this);
     ShowDialog(box);

@@ -49,6 +49,22 @@ require() {
     done
 }
 
+# wait_for SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for
+# at most SECONDS by the clock (however long each try takes on a busy
+# machine); returns 1 when the time is up.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
+    until "$@"; do
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+# now_ms: the clock in milliseconds.
+now_ms() { echo $((${EPOCHREALTIME//[!0-9]/} / 1000)); }
+
 # stop_process PID: ends a process the script started and waits for it; an
 # empty PID is no error.
 stop_process() {
@@ -172,7 +188,8 @@ start_pipewire() {
 }
 
 # start_hung_server FOLDER: a socket where the server's would be, that takes
-# every client and never answers it.
+# every client and never answers it; it writes "client" to FOLDER/hung.log for
+# each one.
 start_hung_server() {
     local folder=$1
     mkdir -p "$XDG_RUNTIME_DIR/pulse"
@@ -184,6 +201,7 @@ s.listen(16)
 held = []
 while True:
     held.append(s.accept()[0])
+    print("client", flush=True)
 ' "$XDG_RUNTIME_DIR/pulse/native" >>"$folder/hung.log" 2>&1 &
     audio_pids+=" $!"
     for _ in $(seq 50); do [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && return 0; sleep 0.1; done

@@ -53,13 +53,21 @@ echo "icon PNGs match their folders"
 # --help and --version print and end with 0; a wrong option fails without a window.
 "$root/bin/dovik" --version | grep -qxF "dovik $version" || fail "--version"
 "$root/bin/dovik" --help >"$work/help.txt" || fail "--help ended with an error"
-grep -qx 'Usage: dovik \[options\]' "$work/help.txt" && grep -q -- '--check-data' "$work/help.txt" ||
-    fail "--help printed: $(cat "$work/help.txt")"
+grep -qx 'Usage: dovik \[options\]' "$work/help.txt" && grep -q -- '--check-data' "$work/help.txt" &&
+    grep -q -- '--cave <NUMBER>' "$work/help.txt" || fail "--help printed: $(cat "$work/help.txt")"
 env -u DISPLAY "$root/bin/dovik" --no-such-option >"$work/err.out" 2>"$work/err.txt"
 code=$?
 [[ $code != 0 && ! -s $work/err.out ]] || fail "a wrong option gave exit code $code"
 grep -q "no-such-option" "$work/err.txt" || fail "a wrong option printed: $(cat "$work/err.txt")"
 echo "command line: --version, --help, and a wrong option (exit $code: $(head -n1 "$work/err.txt"))"
+# A cave number other than the About box's ten digits is refused the same way.
+for number in 42 4000000000 2x00000000; do
+    env -u DISPLAY "$root/bin/dovik" --cave "$number" >"$work/err.out" 2>"$work/err.txt"
+    code=$?
+    [[ $code == 2 && ! -s $work/err.out ]] || fail "--cave $number gave exit code $code"
+    grep -qF "'$number' is no cave number" "$work/err.txt" || fail "--cave $number printed: $(cat "$work/err.txt")"
+done
+echo "--cave refuses a wrong number (exit 2: $(head -n1 "$work/err.txt"))"
 
 start_installed_xvfb
 run_installed "$root" "$root/bin/dovik" "$root/share/dovik" installed

@@ -3,11 +3,15 @@
 # and where it writes.
 # Needs: tests/common/testlib.sh, sourced and begun (testlib_begin).
 
-game=
+game= running=
 
 on_exit() {
     stop_process "$game"
     game=
+}
+on_fail() {
+    [[ -n $running && -s $work/game-$running.log ]] &&
+        { echo "the game said ($running):"; tail -n 20 "$work/game-$running.log"; }
 }
 
 start_installed_xvfb() {
@@ -55,6 +59,7 @@ run_installed() {
 
     (cd "$cwd" && exec "${env[@]}" "$program") >"$work/game-$label.log" 2>&1 &
     game=$!
+    running=$label
     local window
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Dovik$' | head -n1)
     [[ -n $window ]] || { cat "$work/game-$label.log"; fail "$label: no window named Dovik mapped"; }
@@ -67,21 +72,23 @@ run_installed() {
     [[ -n $wmclass && $class == "WM_CLASS(STRING) = \"dovik\", \"$wmclass\"" ]] ||
         fail "$label: $class, but StartupWMClass=$wmclass"
     echo "$label: $class, StartupWMClass=$wmclass"
+    # The window takes its icon once its first view is up.
     local icons
-    icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
-    [[ $icons == *'Icon (16 x 16)'* && $icons == *'Icon (32 x 32)'* ]] ||
-        fail "$label: the window carries no 16 and 32 px icon: $icons"
+    has_icons() {
+        icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+        [[ $icons == *'Icon (16 x 16)'* && $icons == *'Icon (32 x 32)'* ]]
+    }
+    wait_for 10 has_icons || fail "$label: the window carries no 16 and 32 px icon: $icons"
     echo "$label: window icons $icons"
 
     local record=$home/data/Dovik/dovik.dat
-    for _ in $(seq 50); do
-        [[ -s $record ]] && break
-        sleep 0.1
-    done
-    [[ -s $record ]] || { find "$home" "$cwd"; fail "$label: no dovik.dat under XDG_DATA_HOME"; }
+    made() { [[ -s $record ]]; }
+    wait_for 10 made || { find "$home" "$cwd"; fail "$label: no dovik.dat under XDG_DATA_HOME"; }
     echo "$label: $(stat -c '%s bytes' "$record") in $record"
 
     kill -TERM "$game"
+    ended() { ! kill -0 "$game" 2>/dev/null; }
+    wait_for 10 ended || { cat "$work/game-$label.log"; fail "$label: the program did not end after SIGTERM"; }
     local code=0
     wait "$game" || code=$?
     game=

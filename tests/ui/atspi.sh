@@ -3,12 +3,14 @@
 # own with at-spi2-core's accessibility bus, Qt's bridge switched on, and
 # pyatspi run by Debian's own Python.
 # The program is started with LANG=LOCALE (C.UTF-8, so Japanese, by default),
-# and the reader checks the names and lines in that language.
-# Usage: atspi.sh DOVIK READER [LOCALE].
+# and the reader checks the names and lines in that language. It plays CAVE
+# (dovik --cave), whose panel 21, the one the reader turns, holds a coin.
+# Usage: atspi.sh DOVIK READER CAVE [LOCALE].
 set -u
 dovik=$1
 reader=$2
-locale=${3:-C.UTF-8}
+cave=$3
+locale=${4:-C.UTF-8}
 case $locale in
     ja*|C|C.*|POSIX) language=ja ;;
     *) language=en ;;
@@ -29,7 +31,7 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/home
 dbus-run-session -- bash -c '
     set -u
     (cd "$1/game" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
-        QT_SCALE_FACTOR= LANG=$3 LC_ALL= LC_MESSAGES= LANGUAGE= exec ./dovik) >"$1/game.log" 2>&1 &
+        QT_SCALE_FACTOR= LANG=$3 LC_ALL= LC_MESSAGES= LANGUAGE= exec ./dovik --cave "$5") >"$1/game.log" 2>&1 &
     game=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Dovik$" | head -n1)
     [[ -n $window ]] || { cat "$1/game.log"; echo "FAIL: no window named Dovik"; kill $game; exit 1; }
@@ -41,7 +43,7 @@ dbus-run-session -- bash -c '
     kill $game 2>/dev/null
     wait $game 2>/dev/null
     exit $code
-' atspi "$work" "$reader" "$locale" "$language"
+' atspi "$work" "$reader" "$locale" "$language" "$cave"
 code=$?
 [[ $code == 0 ]] && echo PASS
 exit $code

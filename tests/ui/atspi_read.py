@@ -61,7 +61,8 @@ def check(condition, what):
 
 
 def find_app():
-    for _ in range(100):
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for app in desktop:
             if app is not None and app.name.lower() == "dovik":
@@ -101,6 +102,18 @@ def pump(seconds):
     loop = GLib.MainLoop()
     GLib.timeout_add(int(seconds * 1000), loop.quit)
     loop.run()
+
+
+def wait_until(condition, seconds):
+    """Pumps events until condition() holds, for at most seconds by the clock;
+    then takes in the events already received. Returns condition()."""
+    deadline = time.monotonic() + seconds
+    while not condition() and time.monotonic() < deadline:
+        pump(0.1)
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+    return condition()
 
 
 def message_lines():
@@ -178,17 +191,23 @@ def focused_cells():
 
 pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused",
                                        "focus:", "object:state-changed:showing")
-pump(0.5)
+wait_until(lambda: focused_cells() == [(0, 0)], 10)
 check(focused_cells() == [(0, 0)], f"the cursor's cell (0, 0) is focused at start: {focused_cells()}")
 
 # The focused cell follows the arrow keys, with focus events for the new cell.
 events.clear()
 keys("Right", "Down")
-pump(1.0)
+
+
+def cell_focus_events():
+    return [e for e in events if e[1] == pyatspi.ROLE_TABLE_CELL
+            and e[0].startswith("object:state-changed:focused") and e[3] == 1 or
+            (e[0].startswith("focus") and e[1] == pyatspi.ROLE_TABLE_CELL)]
+
+
+wait_until(lambda: focused_cells() == [(1, 1)] and len(cell_focus_events()) >= 2, 10)
 check(focused_cells() == [(1, 1)], f"after Right, Down cell (1, 1) is focused: {focused_cells()}")
-focus_events = [e for e in events if e[1] == pyatspi.ROLE_TABLE_CELL
-                and e[0].startswith("object:state-changed:focused") and e[3] == 1 or
-                (e[0].startswith("focus") and e[1] == pyatspi.ROLE_TABLE_CELL)]
+focus_events = cell_focus_events()
 check(len(focus_events) >= 2, f"a focus event for each move: {len(focus_events)}")
 
 # A turn by keyboard: the cell, the figures and the log change, and the new
@@ -210,7 +229,8 @@ while time.monotonic() < deadline:
     if value_box(TEXTS["score"]) not in ("0", None):
         break
     pump(0.1)
-pump(0.5)
+# Then the sensor's line, or the win's or the loss's, ends the turn.
+wait_until(lambda: message_lines()[2:3] and message_lines()[2] in TEXTS["sensor"] | TEXTS["endings"], 10)
 turned = table.getAccessibleAt(1, 1).name
 panel_names = TEXTS["panels"]
 messages = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LABEL]
@@ -259,7 +279,8 @@ print("turned cell:", turned, "| spoken:", spoken, flush=True)
 # closes it.
 keys("F1")
 page = None
-for _ in range(100):
+deadline = time.monotonic() + 20
+while time.monotonic() < deadline:
     pump(0.1)
     pages = [n for n in walk(app) if n.name == TEXTS["howto"] and text_of(n)]
     if pages:
@@ -275,11 +296,16 @@ if page is not None:
     check(len(helper) == 1, f"one How to play window: {helper}")
     if helper:
         # Sent again until it lands: a window mapped a moment ago may not take keys yet.
-        for _ in range(50):
+        deadline = time.monotonic() + 20
+        while time.monotonic() < deadline:
             subprocess.run(["xdotool", "key", "--window", helper[0], "Escape"], stderr=subprocess.DEVNULL)
             pump(0.2)
             if not page.getState().contains(pyatspi.STATE_SHOWING):
                 break
         check(not page.getState().contains(pyatspi.STATE_SHOWING), "Esc closes How to play")
 
+if failures:
+    print("the last AT-SPI events seen:")
+    for event in events[-20:]:
+        print("   ", event)
 sys.exit(1 if failures else 0)

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# The built program in a real X window under Xvfb: the first view as drawn,
-# a panel turned by a mouse click, a click during a turn that starts nothing,
-# and the program ending with code 0 when its window is closed during a battle
-# or while a dialog is open (WM_DELETE_WINDOW, as a close button sends it) or
-# when the system asks it to end (SIGTERM), also with the High Score dialog, the
-# box of a failed RESET or the box of a failed start-up load open; End(&X).
+# The built program in a real X window under Xvfb, playing a cave it knows
+# (dovik --cave): the first view as drawn, a panel turned by a mouse click, a
+# click during a battle that starts nothing, and the program ending with code 0
+# when its window is closed during a battle or while a dialog is open
+# (WM_DELETE_WINDOW, as a close button sends it) or when the system asks it to
+# end (SIGTERM), also with the High Score dialog, the box of a failed RESET or
+# the box of a failed start-up load open; End(&X).
 # Last, with its cues and sound module and an audio server that never answers,
 # clicks turn panels at once and a close still ends it within a second.
-# Usage: realwindow.sh DOVIK SENDCLOSE. Exit code 77 (skipped) only when Xvfb is
-# not installed.
+# Usage: realwindow.sh DOVIK SENDCLOSE CAVE. Exit code 77 (skipped) only when
+# Xvfb is not installed.
 set -u
 
 dovik=$1
 sendclose=$2
+cave=$3
 source "$(dirname "$0")/../common/testlib.sh"
 
 if ! command -v Xvfb >/dev/null; then
@@ -21,113 +23,24 @@ if ! command -v Xvfb >/dev/null; then
 fi
 require xdotool import convert
 testlib_begin
-game=
-
-on_exit() {
-    stop_process "$game"
-}
-on_fail() {
-    [[ -f $work/shot.png ]] && cp "$work/shot.png" "$PWD/realwindow-failure.png" &&
-        echo "last screenshot: $PWD/realwindow-failure.png"
-}
+source "$(dirname "$0")/xgame.sh"
 
 start_xvfb "$work" || fail "Xvfb did not start"
 
-# The program runs from a folder of its own with no snd folder, so it counts as
-# installed: its record file lands under the temporary HOME, not beside the built
-# program, and every cue is missing.
-mkdir -p "$work/game" "$work/home"
-chmod 700 "$work/home"
 cp "$dovik" "$work/game/dovik"
-
-shot() { import -window root "$work/shot.png" || fail "no screenshot"; }
-# The colour at client pixel (x, y) of the last screenshot, as RRGGBB.
-pixel() { convert "$work/shot.png" -format "%[hex:p{$((left + $1)),$((top + $2))}]" info:; }
-panel_x() { echo $(($1 % 20 * 15)); }
-panel_y() { echo $(($1 / 20 * 15)); }
-# Tile 0 has a white top-left corner, every turned tile a dark grey one.
-covered() { [[ $(pixel "$(panel_x "$1")" "$(panel_y "$1")") == FFFFFF ]]; }
-turned() { [[ $(pixel "$(panel_x "$1")" "$(panel_y "$1")") == 808080 ]]; }
-# Whether the panel's tile carries the given colour.
-shows() {
-    [[ $(convert "$work/shot.png" -crop "15x15+$((left + $(panel_x "$1")))+$((top + $(panel_y "$1")))" \
-        +repage -fuzz 10% -fill black +opaque "$2" -format '%[fx:maxima>0]' info:) == 1 ]]
-}
-click() { xdotool mousemove $((left + $(panel_x "$1") + 7)) $((top + $(panel_y "$1") + 7)) click 1; }
-
-game_folder=$work/game runtime=$work/home
-start_game() {
-    (cd "$game_folder" && HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
-        XDG_RUNTIME_DIR="$runtime" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
-        LANG=C.UTF-8 LC_ALL= LC_MESSAGES= LANGUAGE= \
-        QT_SCALE_FACTOR= QT_SCREEN_SCALE_FACTORS= exec ./dovik) >"$work/game.log" 2>&1 &
-    game=$!
-    # A message box at start-up is named Dovik as well; the window is the wide one.
-    window=
-    for candidate in $(timeout 30 xdotool search --sync --onlyvisible --name '^Dovik$'); do
-        eval "$(xdotool getwindowgeometry --shell "$candidate")"
-        ((WIDTH >= 600)) && { window=$candidate; break; }
-    done
-    [[ -n $window ]] || { cat "$work/game.log"; fail "no window named Dovik"; }
-    # No window manager, so no frame: the client area is the window's bottom 376 rows.
-    left=$X
-    top=$((Y + HEIGHT - 376))
-    for _ in $(seq 100); do
-        shot
-        covered 0 && break
-        sleep 0.1
-    done
-}
-
-# Turns panels one by one until one starts a battle (three seconds and more)
-# and leaves it running. Clicks that land while a shorter turn still runs are
-# dropped, so each click is repeated until its panel turns. The treasure ends
-# the game and may ask for a name, so a game that finds it is ended and
-# another one started.
-long_turn() {
-    local p=0
-    for _ in $(seq 150); do
-        while ((p < 500)) && ! covered "$p"; do p=$((p + 1)); done
-        ((p < 500)) || fail "no covered panel left"
-        click "$p"
-        local tries=0
-        until shot; turned "$p"; do
-            tries=$((tries + 1))
-            ((tries < 60)) || fail "panel $p did not turn"
-            ((tries % 5 == 0)) && click "$p"
-            sleep 0.1
-        done
-        if shows "$p" '#FF0000'; then
-            running=$p
-            return
-        fi
-        if shows "$p" '#FF0080'; then
-            kill -TERM "$game"
-            await_exit "SIGTERM after the treasure was found"
-            start_game
-            p=0
-            continue
-        fi
-        p=$((p + 1))
-    done
-    fail "no monster in 150 panels"
-}
+# The cave's panels 0, 1, 4 and 5 hold nothing, a slime stands at 2 and a
+# beast at 6, and the game outlives the slime (tests/game/tst_cavedealer).
+game_args=(--cave "$cave")
 
 # Opens the Game menu with a click on the menu bar and picks an item by its
-# access key.
+# access key, once the menu is up.
 game_menu() {
+    local before
+    before=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l)
     xdotool mousemove $((left + 20)) $((top - 9)) click 1
-    sleep 0.5
+    menu_up() { (($(xdotool search --onlyvisible --pid "$game" 2>/dev/null | wc -l) > before)); }
+    wait_for 10 menu_up || fail "the Game menu did not open"
     xdotool key "$1"
-}
-
-# Waits until at least $2 visible windows carry a name matching $1.
-await_windows() {
-    for _ in $(seq 100); do
-        (($(xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l) >= $2)) && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # Ends the program by the close button or by SIGTERM.
@@ -142,20 +55,7 @@ end_by() {
 # show that ending the program saved nothing.
 folder_state() { (cd "$(dirname "$record")" && find . -print0 | sort -z | xargs -0 ls -ld --time-style=+%s.%N && find . -type f -exec md5sum {} +); }
 
-await_exit() {
-    for _ in $(seq 100); do
-        kill -0 "$game" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game" 2>/dev/null && fail "the program did not end after $1"
-    wait "$game"
-    local code=$?
-    game=
-    [[ $code == 0 ]] || { cat "$work/game.log"; fail "exit code $code after $1"; }
-}
-
 start_game
-covered 0 || fail "the board is not drawn"
 # Tile 0 at panel 0: white along the top and left, dark grey along the right and bottom.
 [[ $(pixel 0 0) == FFFFFF && $(pixel 0 7) == FFFFFF && $(pixel 7 0) == FFFFFF ]] ||
     fail "panel 0 has no white top-left edge"
@@ -166,23 +66,24 @@ covered 0 || fail "the board is not drawn"
 [[ $(pixel 308 160) == 000000 && $(pixel 308 372) == 000000 ]] || fail "the stage is not black"
 echo "first view as drawn"
 
-long_turn
-# While the turn runs the window takes no click.
-fresh=$((running + 1))
-while ((fresh < 500)) && ! covered "$fresh"; do fresh=$((fresh + 1)); done
-click "$fresh"
-sleep 0.3
-shot
-covered "$fresh" || fail "a click during the turn of panel $running turned panel $fresh"
+# While the battle runs the board takes no click: panel 4, clicked then, is
+# still face down once panel 5 has turned after the battle (a click kept for
+# later would have turned 4 before it).
+battle 2
+click 4
+turn 5
+covered 4 || fail "a click during the battle of panel 2 turned panel 4"
+echo "a click during the battle of panel 2 turned nothing"
+battle 6
 "$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW"
-await_exit "its window was closed during the turn of panel $running"
-echo "closed during the turn of panel $running: exit code 0"
+await_exit "its window was closed during the battle of panel 6"
+echo "closed during the battle of panel 6: exit code 0"
 
 start_game
-long_turn
+battle 2
 kill -TERM "$game"
-await_exit "SIGTERM during the turn of panel $running"
-echo "SIGTERM during the turn of panel $running: exit code 0"
+await_exit "SIGTERM during the battle of panel 2"
+echo "SIGTERM during the battle of panel 2: exit code 0"
 
 # The close button also ends the program while a dialog is open: About, a
 # command on the menu bar itself.
@@ -248,25 +149,25 @@ audio_env "$work/audio"
 start_hung_server "$work/audio" || fail "no hung audio server"
 game_folder=$work/sound runtime=$XDG_RUNTIME_DIR
 start_game
-sleep 1
-for p in 0 1; do
-    click "$p"
-    turned_at=
-    for tries in $(seq 200); do
-        shot
-        turned "$p" && { turned_at=$tries; break; }
-        # The first panel's turn may still run: its clicks are dropped.
-        ((p > 0 && tries % 5 == 0)) && click "$p"
-        ((p == 0 && tries > 3)) && fail "panel 0 was not on screen soon after the click (hung audio server)"
-        sleep 0.1
-    done
-    [[ -n $turned_at ]] || fail "panel $p did not turn with a hung audio server"
-    echo "panel $p turned with a hung audio server (screenshot $turned_at)"
-done
-start=$(date +%s%N)
+# The sound module loads once the first view is up; the clicks come after.
+module_loaded() { grep -q 'dovik-sound\.so' "/proc/$game/maps" 2>/dev/null; }
+wait_for 10 module_loaded || fail "the sound module was not loaded after the first view"
+clicked=$(now_ms)
+click 0
+panel_0_up() { shot && turned 0; }
+wait_for 10 panel_0_up || fail "panel 0 did not turn with a hung audio server"
+ms=$(($(now_ms) - clicked))
+# A frozen window would show it only after the audio system's own time-outs.
+((ms <= 1500)) || fail "panel 0 was on screen $ms ms after its click (hung audio server)"
+echo "panel 0 turned with a hung audio server: on screen within $ms ms"
+turn 1
+echo "panel 1 turned with a hung audio server"
+reached() { grep -q '^client' "$work/audio/hung.log"; }
+wait_for 10 reached || fail "the cues never reached the hung audio server"
+start=$(now_ms)
 "$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW"
 await_exit "its window was closed with a hung audio server"
-ms=$((($(date +%s%N) - start) / 1000000))
+ms=$(($(now_ms) - start))
 ((ms <= 1000)) || fail "the program took $ms ms to end with a hung audio server"
 echo "closed with a hung audio server: exit code 0 in $ms ms"
 echo "PASS"

@@ -3,6 +3,8 @@
 // program.
 #include "tests/common/mainwindowsuite.h"
 
+#include "game/cavedealer.h"
+#include "game/cavenumber.h"
 #include "records/recordfile.h"
 #include "tests/common/modalscript.h"
 #include "tests/common/testfiles.h"
@@ -66,6 +68,7 @@ private slots:
     void levelCheckMarkFollowsTheLevel_data();
     void levelCheckMarkFollowsTheLevel();
     void aboutBox();
+    void aboutBoxNamesTheCaveInPlay();
     void recordsItemShowsTheTable();
 
     void coinTurn();
@@ -212,6 +215,41 @@ void TestMainWindow::aboutBox()
     QCOMPARE(title, QString("ﾊﾞｰｼﾞｮﾝ情報"));
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(icon, QMessageBox::NoIcon);
+}
+
+// The text of the About box, closed with its OK button.
+static QString AboutText(MainWindow &window)
+{
+    ModalScript modal;
+    QString text;
+    modal.Add([&](QWidget *shown) {
+        auto *box = qobject_cast<QMessageBox *>(shown);
+        QVERIFY(box);
+        text = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    window.findChild<QAction *>("about")->trigger();
+    return modal.done() ? text : QStringLiteral("(no About box came up)");
+}
+
+// A cave asked for by number (dovik --cave) is played at its level, and the
+// About box gives the number of the cave in play, after New Game a new one.
+void TestMainWindow::aboutBoxNamesTheCaveInPlay()
+{
+    CaveDealer dealer(3000000007);
+    MainWindow window(dealer, recordPath_, 0.001);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.centralWidget()->findChild<QLabel *>("levelBox")->text(), QString("Hard"));
+    QVERIFY(window.findChild<QAction *>("level(3)")->isChecked());
+    QVERIFY(!window.findChild<QAction *>("level(2)")->isChecked());
+    QCOMPARE(AboutText(window), QString("Dovik Ver.1.10\n洞窟番号：3000000007"));
+
+    window.findChild<QAction *>("newGame")->trigger();
+    const quint32 next = window.state().CaveNumber;
+    QVERIFY(next != 3000000007);
+    QCOMPARE(CaveNumberLevel(next), HardLevel);
+    QCOMPARE(AboutText(window), QString("Dovik Ver.1.10\n洞窟番号：%1").arg(next));
 }
 
 void TestMainWindow::recordsItemShowsTheTable()

@@ -36,11 +36,11 @@ ldd "$dovik" | grep -q libasan && integration=none
     exec ./dovik) >"$work/game.log" 2>&1 &
 game=$!
 
-for _ in $(seq 100); do
-    grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$work/game.log" && break
+app_id_set() {
     kill -0 "$game" 2>/dev/null || fail "the program ended at start"
-    sleep 0.1
-done
+    grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$work/game.log"
+}
+wait_for 20 app_id_set
 app_id=$(grep -o 'xdg_toplevel@[0-9]*\.set_app_id("[^"]*")' "$work/game.log" | tail -n1)
 [[ $app_id == *'"org.dovik.Dovik"'* ]] || fail "app_id: ${app_id:-none set}"
 echo "toplevel app_id: org.dovik.Dovik"
@@ -67,20 +67,19 @@ for y in range(h - 376):
 '
 }
 board=
-for _ in $(seq 20); do
+board_shown() {
     rm -f "$work/shots"/*.png
     (cd "$work/shots" && weston-screenshooter) >/dev/null 2>&1 || fail "weston-screenshooter failed"
     mv "$work/shots"/*.png "$work/shot.png" 2>/dev/null || fail "no screenshot"
     board=$(find_board "$work/shot.png")
-    [[ -n $board ]] && break
-    sleep 0.2
-done
-[[ -n $board ]] || fail "no board with its tiles and the stage on screen"
+    [[ -n $board ]]
+}
+wait_for 20 board_shown || fail "no board with its tiles and the stage on screen"
 echo "first frame: board's tiles, background, message frame and stage as drawn (client at $board)"
 
 kill -TERM "$game"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "the program did not end after SIGTERM"
+ended() { ! kill -0 "$game" 2>/dev/null; }
+wait_for 10 ended || fail "the program did not end after SIGTERM"
 wait "$game"
 code=$?
 game=
