@@ -15,6 +15,7 @@
 #include "ui/layout.h"
 #include "ui/pictures.h"
 #include "ui/ratiowatcher.h"
+#include "ui/wholewords.h"
 
 #include <QLocale>
 #include <QScrollBar>
@@ -45,23 +46,24 @@ QString LargeNumber(qint64 n)
 
 QString Heading(const QString &title)
 {
-    return QStringLiteral("<h2>") + title.toHtmlEscaped() + QStringLiteral("</h2>");
+    return QStringLiteral("<h2>") + KeepWordsWhole(title).toHtmlEscaped() + QStringLiteral("</h2>");
 }
 
 QString Paragraph(const QString &text)
 {
-    return QStringLiteral("<p>") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    return QStringLiteral("<p>") + KeepWordsWhole(text).toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 QString Item(const QString &text)
 {
-    return QStringLiteral("<li>") + text.toHtmlEscaped() + QStringLiteral("</li>");
+    return QStringLiteral("<li>") + KeepWordsWhole(text).toHtmlEscaped() + QStringLiteral("</li>");
 }
 
 QString Cell(const QString &text, bool header = false)
 {
-    return header ? QStringLiteral("<th align=\"left\">%1</th>").arg(text.toHtmlEscaped())
-                  : QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
+    const QString words = KeepWordsWhole(text).toHtmlEscaped();
+    return header ? QStringLiteral("<th align=\"left\">%1</th>").arg(words)
+                  : QStringLiteral("<td>%1</td>").arg(words);
 }
 
 // Figures line up on their last digit.
@@ -170,6 +172,9 @@ HowToPlay::HowToPlay(QWidget *parent)
     // Nothing is fetched: links and pictures are the page's own.
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
+    // A caret, so the arrow keys move through the page line by line and a
+    // screen reader reads each line it reaches.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);

@@ -13,6 +13,7 @@
 #include "ui/gamekeys.h"
 #include "ui/mainwindow.h"
 #include "ui/howtoplay.h"
+#include "ui/wholewords.h"
 #include "ui/language.h"
 #include "ui/pictures.h"
 
@@ -44,6 +45,8 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void japaneseLinesBreakBetweenWords_data();
+    void japaneseLinesBreakBetweenWords();
 
     void f1OpensEscCloses();
     void menuOpensItAndTheGameGoesOn();
@@ -99,9 +102,9 @@ QStringList TestHowToPlay::Sections(const QTextDocument &document, QStringList *
         if (block.blockFormat().headingLevel() == 2) {
             sections.append(QString());
             if (headings)
-                headings->append(block.text());
+                headings->append(block.text().remove(WordJoiner));
         } else if (!sections.isEmpty()) {
-            sections.last() += block.text() + QLatin1Char('\n');
+            sections.last() += block.text().remove(WordJoiner) + QLatin1Char('\n');
         }
     }
     return sections;
@@ -151,18 +154,25 @@ void TestHowToPlay::keysScroll()
     QScrollBar *bar = page->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), 0);
+    // The caret goes down a line at a time, and the page follows it.
+    const int top = page->cursorRect().top();
+    QTest::keyClick(page, Qt::Key_Down);
+    QVERIFY(page->cursorRect().top() > top);
     QTest::keyClick(page, Qt::Key_PageDown);
     QVERIFY(bar->value() > 0);
     const int paged = bar->value();
-    QTest::keyClick(page, Qt::Key_Down);
+    for (int line = 0; line < 40 && bar->value() == paged; ++line)
+        QTest::keyClick(page, Qt::Key_Down);
     QVERIFY(bar->value() > paged);
-    for (int page = 0; page < 20 && bar->value() < bar->maximum(); ++page)
-        QTest::keyClick(Window()->browser(), Qt::Key_PageDown);
-    QCOMPARE(bar->value(), bar->maximum());
-    QTest::keyClick(page, Qt::Key_Home);
-    QCOMPARE(bar->value(), 0);
-    QTest::keyClick(page, Qt::Key_Space);
-    QVERIFY(bar->value() > 0);
+    QVERIFY(page->viewport()->rect().contains(page->cursorRect()));
+    // Ctrl+End goes to the last line, and shows it; Ctrl+Home back to the top.
+    QTest::keyClick(page, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(page->textCursor().atEnd());
+    QVERIFY(bar->value() > bar->maximum() - 40);
+    QVERIFY(page->viewport()->rect().contains(page->cursorRect()));
+    QTest::keyClick(page, Qt::Key_Home, Qt::ControlModifier);
+    QVERIFY(bar->value() <= page->document()->documentMargin());
+    QVERIFY(page->viewport()->rect().contains(page->cursorRect()));
 }
 
 void TestHowToPlay::numbers_data()
@@ -353,6 +363,44 @@ void TestHowToPlay::followsALanguageSwitch()
     window_->findChild<QAction *>("language(ja)")->trigger();
     QCoreApplication::processEvents();
     QCOMPARE(window->windowTitle(), QString("遊び方"));
+}
+
+void TestHowToPlay::japaneseLinesBreakBetweenWords_data()
+{
+    QTest::addColumn<int>("width");
+    for (int width : {300, 380, 460, 560})
+        QTest::addRow("%d px", width) << width;
+}
+
+// Read line by line, as a screen reader does with the arrow keys, the
+// Japanese page never ends a line inside a word.
+void TestHowToPlay::japaneseLinesBreakBetweenWords()
+{
+    QFETCH(int, width);
+    HowToPlay window;
+    window.resize(width, 520);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList words = {"教えて", "お宝", "洞窟", "パネル", "モンスター", "アイテム", "イベント", "めくる",
+                               "めくれる", "見つけ", "探そう", "ふせて", "センサー", "ニオイ", "スコア", "記録",
+                               "戦い", "体力", "攻撃", "防御", "金貨", "地震", "ドラゴン", "スライム"};
+    QTextDocument *document = window.browser()->document();
+    int breaks = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        const QTextLayout *layout = block.layout();
+        for (int line = 1; line < layout->lineCount(); ++line) {
+            const int at = layout->lineAt(line).textStart();
+            const QString before = text.left(at).remove(WordJoiner);
+            const QString plain = before + text.mid(at).remove(WordJoiner);
+            ++breaks;
+            for (const QString &word : words)
+                for (qsizetype start = plain.indexOf(word); start >= 0; start = plain.indexOf(word, start + 1))
+                    QVERIFY2(start >= before.size() || start + word.size() <= before.size(),
+                             qPrintable(word + " split: " + before.right(12) + " / " + plain.mid(before.size(), 12)));
+        }
+    }
+    QVERIFY2(breaks > 5, qPrintable(QString::number(breaks)));
 }
 
 QTEST_MAIN(TestHowToPlay)
