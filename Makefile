@@ -15,7 +15,7 @@ JOBS ?= $(shell nproc)
 # with pipewire-pulse and WirePlumber, for the cues on real (null) outputs and
 # for the benchmark; weston and Qt's Wayland plugin for the Wayland test;
 # XTest and DAMAGE for the benchmark's driver; a session bus, at-spi2-core and
-# pyatspi for the screen-reader test.
+# pyatspi and Orca for the screen-reader tests.
 # Install and package: the validators, man, and the Debian package tools.
 # stress-ng for loading the cores under `make test-repeat STRESS=1`.
 # clang with its runtimes for the fuzz target.
@@ -30,7 +30,7 @@ PACKAGES := g++ cmake make pkg-config clang libclang-rt-dev \
 	pipewire pipewire-pulse wireplumber dbus-daemon \
 	desktop-file-utils appstream man-db git \
 	build-essential debhelper dpkg-dev lintian \
-	dbus at-spi2-core python3-pyatspi \
+	dbus at-spi2-core python3-pyatspi orca \
 	qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
 	stress-ng
 
@@ -94,7 +94,10 @@ build: setup
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a
-# folder of its own; any report fails the test that made it.
+# folder of its own; any report fails the test that made it. The Orca games
+# are left out: they play at a reader's pace what the AT-SPI tests already
+# run under the sanitizers.
+SANITIZE_SKIP ?= -E '^ui\.orca'
 test-sanitize: setup
 	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) \
 	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 $(SANITIZERS)" \
@@ -104,7 +107,7 @@ test-sanitize: setup
 	  ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1:detect_stack_use_after_return=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp:print_suppressions=0 \
-	  ctest --output-on-failure -j$(JOBS)
+	  ctest --output-on-failure -j$(JOBS) $(SANITIZE_SKIP)
 
 # The record-file loader under libFuzzer for FUZZ_SECONDS seconds, from the seed
 # corpus in tools/fuzzrecords/corpus; what it finds goes to $(FUZZ_BUILD)/found.

@@ -640,6 +640,10 @@
         <source>「遊び方」やHigh Scoreを閉じる。</source>
         <translation>Close How to Play or the High Score window.</translation>
     </message>
+    <message>
+        <source>ピモ</source>
+        <translation>Pimo</translation>
+    </message>
 </context>
 <context>
     <name>dovik::MainWindow</name>

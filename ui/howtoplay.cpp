@@ -229,11 +229,16 @@ void HowToPlay::BuildPage()
 
     // The goal.
     page += Heading(tr("目的"));
-    page += QStringLiteral("<p>")
+    // Each picture with its name under it, which a screen reader reads on the
+    // line after the picture.
+    page += QStringLiteral("<table cellspacing=\"4\"><tr><td align=\"center\" valign=\"bottom\">")
             + Image(QStringLiteral("pimo"), layout::PortraitArea.size() / PictureScale,
                     PortraitName(Portrait::Standing))
-            + QStringLiteral(" ") + Image(QStringLiteral("treasure"), {100, 70}, TreasureName())
-            + QStringLiteral("</p>");
+            + QStringLiteral("</td><td align=\"center\" valign=\"bottom\">")
+            + Image(QStringLiteral("treasure"), {100, 70}, TreasureName())
+            + QStringLiteral("</td></tr><tr><td align=\"center\">%1</td><td align=\"center\">%2</td></tr></table>")
+                  .arg(KeepWordsWhole(tr("ピモ")).toHtmlEscaped(),
+                       KeepWordsWhole(PanelName(Index(Tile::Treasure))).toHtmlEscaped());
     page += Paragraph(tr("ピモといっしょに洞窟のお宝を探そう。洞窟には%1×%2枚のパネルがふせてある。"
                          "パネルをクリックするとめくれる。")
                           .arg(BoardColumns)
@@ -343,7 +348,7 @@ void HowToPlay::BuildPage()
                 + QStringLiteral("</td>");
     page += QStringLiteral("</tr><tr>");
     for (const QString &name : kinds)
-        page += QStringLiteral("<td align=\"center\">%1</td>").arg(name.toHtmlEscaped());
+        page += QStringLiteral("<td align=\"center\">%1</td>").arg(KeepWordsWhole(name).toHtmlEscaped());
     page += QStringLiteral("</tr></table>");
     page += Paragraph(tr("モンスターのパネルをめくると戦いになる。戦いは自動で進む。"
                          "毎回モンスターが先に攻撃し、次にピモが攻撃する。"

@@ -15,6 +15,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+import screenreading
+from screenreading import find_app, text_of, walk
+
 window_id = sys.argv[1]
 language = sys.argv[2] if len(sys.argv) > 2 else "ja"
 failures = []
@@ -60,32 +63,6 @@ def check(condition, what):
         failures.append(what)
 
 
-def find_app():
-    deadline = time.monotonic() + 20
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name.lower() == "dovik":
-                return app
-        time.sleep(0.1)
-    return None
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None and child.getRole() != pyatspi.ROLE_TABLE_CELL:
-            yield from walk(child)
-
-
-def text_of(node):
-    try:
-        text = node.queryText()
-        return text.getText(0, text.characterCount)
-    except NotImplementedError:
-        return None
-
-
 events = []
 
 
@@ -116,18 +93,6 @@ def wait_until(condition, seconds):
     return condition()
 
 
-def message_lines():
-    """The three message lines, top to bottom: the labels whose left edge is at 305."""
-    lines = []
-    for node in walk(app):
-        if node.getRole() != pyatspi.ROLE_LABEL:
-            continue
-        box = node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-        if box.x == 305:
-            lines.append((box.y, node.name))
-    return [name for _, name in sorted(lines)]
-
-
 def keys(*names):
     subprocess.run(["xdotool", "key", "--window", window_id, *names], check=True)
 
@@ -143,17 +108,12 @@ for node in nodes:
     by_name.setdefault(node.name, []).append(node)
 
 # The value boxes read as their figure, each labelled by its caption.
-def labels_of(node):
-    try:
-        return [r.getTarget(0).name for r in node.getRelationSet()
-                if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
-    except Exception:
-        return []
-
-
 def value_box(caption):
-    boxes = [n for n in walk(app) if caption in labels_of(n)]
-    return boxes[0].name if len(boxes) == 1 else None
+    return screenreading.value_box(app, caption)
+
+
+def message_lines():
+    return screenreading.message_lines(app)
 
 
 fresh = TEXTS["fresh"]
@@ -288,7 +248,8 @@ while time.monotonic() < deadline:
         break
 check(page is not None, f"F1 opens a page named {TEXTS['howto']}")
 if page is not None:
-    text = text_of(page)
+    # The page joins Japanese words with U+2060, which a voice does not say.
+    text = text_of(page).replace("\u2060", "")
     check(all(h in text for h in TEXTS["howto headings"]),
           f"the page reads its headings {TEXTS['howto headings']}: {text[:80]!r}")
     helper = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + TEXTS["howto"] + "$"],
