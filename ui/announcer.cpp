@@ -21,11 +21,26 @@ Announcer::Announcer(double pace, QWidget *parent)
 
 double Announcer::SpeakingTime(const QString &text)
 {
-    // Orca's default voice, espeak-ng at 175 words a minute, speaks about 15
-    // letters of English a second, and about 7 kana or kanji of Japanese.
+    // Measured against Orca's default voice (espeak-ng through
+    // speech-dispatcher): about 14 English letters a second, a figure read as
+    // a word, a pause at each full stop; Japanese at about 8 kana a second,
+    // and a kanji read as two of them.
     double seconds = 0.3;
-    for (const QChar c : text)
-        seconds += c.unicode() < 0x80 ? 1.0 / 15 : 1.0 / 7;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (c.isDigit())
+            seconds += 0.25;
+        else if (u == '.' || u == '!' || u == '?' || u == 0x3002 || u == 0xFF01 || u == 0xFF1F)
+            seconds += 0.3;
+        else if (u < 0x80)
+            seconds += c.isLetter() ? 1.0 / 14 : 0.02;
+        else if (u >= 0x4E00 && u <= 0x9FFF)
+            seconds += 0.25;
+        else if (u >= 0x3040 && u <= 0x30FF)
+            seconds += 1.0 / 8;
+        else
+            seconds += 0.02;
+    }
     return seconds;
 }
 

@@ -29,7 +29,7 @@ public:
     QString lastSaid() const { return lastSaid_; }
     bool idle() const { return waiting_.isEmpty() && !speaking_.isActive(); }
 
-    // Seconds a reader takes to speak text at its usual rate.
+    // Seconds a reader takes to speak text at its default rate.
     static double SpeakingTime(const QString &text);
 
 signals:
