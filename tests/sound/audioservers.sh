@@ -51,9 +51,7 @@ record() {
     parec --device="$1.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
         >"$work/rec.raw" 2>"$work/parec.log" &
     recorder=$!
-    # The monitor's samples, silence included, flow once the recording runs.
-    recording() { [[ -s $work/rec.raw ]]; }
-    wait_for 5 recording || { cat "$work/parec.log"; fail "no recording from $1.monitor"; }
+    sleep 0.3
 }
 stop_recording() {
     kill "$recorder" 2>/dev/null

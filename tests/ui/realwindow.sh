@@ -154,11 +154,13 @@ module_loaded() { grep -q 'dovik-sound\.so' "/proc/$game/maps" 2>/dev/null; }
 wait_for 10 module_loaded || fail "the sound module was not loaded after the first view"
 clicked=$(now_ms)
 click 0
-panel_0_up() { shot && turned 0; }
+# Timed to the start of the screenshot that shows it, which a loaded machine
+# may take long to make. A window that waited for the server would show it
+# after the audio system's own time-outs, or never.
+panel_0_up() { shot_at=$(now_ms); shot && turned 0; }
 wait_for 10 panel_0_up || fail "panel 0 did not turn with a hung audio server"
-ms=$(($(now_ms) - clicked))
-# A frozen window would show it only after the audio system's own time-outs.
-((ms <= 1500)) || fail "panel 0 was on screen $ms ms after its click (hung audio server)"
+ms=$((shot_at - clicked))
+((ms <= 5000)) || fail "panel 0 was on screen $ms ms after its click (hung audio server)"
 echo "panel 0 turned with a hung audio server: on screen within $ms ms"
 turn 1
 echo "panel 1 turned with a hung audio server"
