@@ -28,6 +28,10 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/home XDG_CONFIG_HOME=$work/home/.co
 # Orca writes its log line by line (see orca/sitecustomize.py).
 export DOVIK_ORCA_LOG=$work/orca.log
 
+# Orca refuses to start beside another Orca of the same user.
+wait_for 30 bash -c '! pgrep -u "$(id -u)" -x orca >/dev/null' ||
+    fail "another Orca of this user is running: $(pgrep -a -u "$(id -u)" -x orca)"
+
 dbus-run-session -- bash -c '
     set -u
     work=$1 player=$2 locale=$3 language=$4 cave=$5 here=$6
@@ -52,9 +56,12 @@ dbus-run-session -- bash -c '
                        grep -a "SPEECH OUTPUT\|Traceback\|Error" "$DOVIK_ORCA_LOG" | tail -n 15; }
     kill $game 2>/dev/null
     wait $game 2>/dev/null
+    # Ended and reaped here: Orca will not start while another of the user is
+    # left, even one that only waits to be reaped.
     kill $orca 2>/dev/null
     for _ in $(seq 50); do kill -0 $orca 2>/dev/null || break; sleep 0.1; done
     kill -KILL $orca 2>/dev/null
+    wait $orca 2>/dev/null
     exit $code
 ' orca "$work" "$player" "$locale" "$language" "$cave" "$(cd "$(dirname "$0")" && pwd)"
 code=$?
