@@ -42,8 +42,8 @@ namespace {
 
 using namespace layout;
 
-// One colour for every colour group, so a label looks the same while the
-// window is disabled for a turn.
+// One colour for every colour group, so a label looks the same in a window
+// that is not the active one.
 QPalette LabelPalette(const QColor &text, const QColor &background)
 {
     QPalette palette;
@@ -238,6 +238,8 @@ void MainWindow::RetranslateUi()
         captions_[c]->setText(tr(Captions[c].text));
     if (state_.CaveLevel != 0)
         SetValue(ValueBox::CaveLevel, LevelName(state_.CaveLevel));
+    // A new language is no news of the game to be read out with the next turn.
+    narration_.Drop();
     board_->setAccessibleName(tr("洞窟"));
     if (portrait_)
         portraitBox_->setAccessibleName(PortraitName(*portrait_));
@@ -471,9 +473,10 @@ void MainWindow::SetValue(ValueBox box, const QString &text)
         label->setAccessibleName(SpokenLevelName(state_.CaveLevel));
     if (!changed)
         return;
+    const QString spoken = label->accessibleName().isEmpty() ? text : label->accessibleName();
     for (int c = 0; c < ValueBoxCount; ++c)
         if (Captions[c].valueBox == box)
-            narration_.Figure(c, captions_[c]->text(), label->accessibleName().isEmpty() ? text : label->accessibleName());
+            narration_.Figure(c, captions_[c]->text(), spoken);
 }
 
 void MainWindow::SetPortraitVisible(bool visible)

@@ -51,6 +51,7 @@ private slots:
     void newGameSaysItsLevel_data();
     void newGameSaysItsLevel();
     void keysAfterTheEndSayHowToGoOn();
+    void aLanguageSwitchIsNoNews();
 
 private:
     void Listen();
@@ -289,6 +290,24 @@ void TestAnnouncements::keysAfterTheEndSayHowToGoOn()
     Play(Qt::Key_Right);
     QCOMPARE(heard.said, QStringList({end}));
     QCOMPARE(window_->board()->cursorPanel(), 0);
+}
+
+// The level box shows its name anew in the other language; the next turn
+// tells of the turn alone.
+void TestAnnouncements::aLanguageSwitchIsNoNews()
+{
+    CaveScript cave;
+    cave.treasure = 300;
+    Start(cave);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Listen();
+    ApplyLanguage(Language::English);
+    QTRY_COMPARE(Label("levelBox"), QCoreApplication::translate("Levels", "Nomal"));
+    Play(Qt::Key_Space);
+    QVERIFY(!heard.said.isEmpty());
+    QVERIFY2(!Joined().contains(Label("levelCaption")), qPrintable(Joined()));
+    QVERIFY2(heard.said.first().startsWith(PanelName(Index(Tile::Empty))), qPrintable(Joined()));
 }
 
 QTEST_MAIN(TestAnnouncements)
