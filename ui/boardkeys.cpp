@@ -46,26 +46,13 @@ void BoardView::focusInEvent(QFocusEvent *event)
     QMetaObject::invokeMethod(this, &BoardView::AnnounceFocus, Qt::QueuedConnection);
 }
 
-// The keys the board takes, swallowed in every state so that none reaches
-// the window behind it.
+// The keys of the board's own commands, the cursor's and TurnPanel, which
+// come first in KeyCommand. The board takes them in every state, so that
+// none reaches the window behind it.
 static bool IsBoardKey(int key)
 {
-    switch (key) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return false;
-    }
+    const std::optional<KeyCommand> command = CommandOfKey(key);
+    return command && *command <= KeyCommand::TurnPanel;
 }
 
 void BoardView::keyPressEvent(QKeyEvent *event)
