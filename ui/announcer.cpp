@@ -62,12 +62,12 @@ void Announcer::SayNext()
 {
     if (waiting_.isEmpty())
         return;
-    lastSaid_ = waiting_.takeFirst();
+    const QString text = waiting_.takeFirst();
     notice_->hide();
-    notice_->setAccessibleName(lastSaid_);
+    notice_->setAccessibleName(text);
     notice_->show();
-    emit said(lastSaid_);
-    speaking_.start(std::max(1, int(SpeakingTime(lastSaid_) * 1000 * pace_)));
+    emit said(text);
+    speaking_.start(std::max(1, int(SpeakingTime(text) * 1000 * pace_)));
 }
 
 } // namespace dovik

@@ -15,7 +15,7 @@ class Announcer : public QWidget {
     Q_OBJECT
 
 public:
-    // A text is given the time a reader at its usual rate takes to speak it,
+    // A text is given the time a reader at its default rate takes to speak it,
     // times pace (1 in play; the tests' windows run faster).
     explicit Announcer(double pace, QWidget *parent = nullptr);
 
@@ -25,8 +25,7 @@ public:
     // stopped speaking for the key, and the game has moved on.
     void Clear();
 
-    // What the reader was last given.
-    QString lastSaid() const { return lastSaid_; }
+    // Nothing is being said or waits to be.
     bool idle() const { return waiting_.isEmpty() && !speaking_.isActive(); }
 
     // Seconds a reader takes to speak text at its default rate.
@@ -42,7 +41,6 @@ private:
     QWidget *notice_;
     QStringList waiting_;
     QTimer speaking_;
-    QString lastSaid_;
     double pace_;
 };
 
