@@ -94,10 +94,11 @@ build: setup
 	cmake --build $(BUILD) -j$(JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer in a
-# folder of its own; any report fails the test that made it. The Orca games
-# are left out: they play at a reader's pace what the AT-SPI tests already
-# run under the sanitizers.
-SANITIZE_SKIP ?= -E '^ui\.orca'
+# folder of its own; any report fails the test that made it. Left out: the
+# Orca games, which play at a reader's pace what the AT-SPI tests already run
+# under the sanitizers, and the package test, which builds its own .deb and
+# runs as `make test-package`.
+SANITIZE_SKIP ?= -E '^ui\.orca' -LE package
 test-sanitize: setup
 	@[ -f $(SANITIZE_BUILD)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_BUILD) \
 	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS="-O1 $(SANITIZERS)" \
