@@ -364,6 +364,24 @@ std::vector<double> PressLatencies(Display *dpy, const std::string &game, const 
 
 } // namespace
 
+// Clicks panel 0 of the game's window, the top-left one; returns when the
+// press was sent, by NowMs.
+double ClickPanelZero(Display *dpy, Window window)
+{
+    Window root = 0, unusedChild = 0;
+    int x = 0, y = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    XGetGeometry(dpy, window, &root, &x, &y, &width, &height, &border, &depth);
+    XTranslateCoordinates(dpy, window, root, 0, 0, &x, &y, &unusedChild);
+    XTestFakeMotionEvent(dpy, -1, x + 7, y + int(height) - ClientHeight + 7, CurrentTime);
+    XSync(dpy, False);
+    const double pressedAt = NowMs();
+    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    XFlush(dpy);
+    return pressedAt;
+}
+
 // The first cue of a game started afresh: an XTest press on panel 0 one second
 // after the map (the sound module is loaded by then, as for a player), to the
 // game's "cue-out" line, written once the turn's cue is queued on an audio
@@ -377,17 +395,7 @@ double FirstCueMs(Display *dpy, const std::string &game, const std::string &fold
     double latency = NAN;
     if (!std::isnan(mapped.atMs)) {
         IdleUntil(child, mapped.atMs + 1000);
-        Window root = 0, unusedChild = 0;
-        int x = 0, y = 0;
-        unsigned width = 0, height = 0, border = 0, depth = 0;
-        XGetGeometry(dpy, mapped.window, &root, &x, &y, &width, &height, &border, &depth);
-        XTranslateCoordinates(dpy, mapped.window, root, 0, 0, &x, &y, &unusedChild);
-        XTestFakeMotionEvent(dpy, -1, x + 7, y + int(height) - ClientHeight + 7, CurrentTime);
-        XSync(dpy, False);
-        const double pressedAt = NowMs();
-        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-        XFlush(dpy);
+        const double pressedAt = ClickPanelZero(dpy, mapped.window);
         const double deadline = pressedAt + 3000;
         while (std::isnan(child.cueOutMs) && NowMs() < deadline) {
             pollfd fd{child.errFd, POLLIN, 0};
@@ -438,15 +446,7 @@ double IdleCpuPercent(Display *dpy, const std::string &program, const std::strin
     if (!std::isnan(mapped.atMs)) {
         if (click) {
             IdleUntil(child, mapped.atMs + 1000);
-            Window root = 0, unusedChild = 0;
-            int x = 0, y = 0;
-            unsigned width = 0, height = 0, border = 0, depth = 0;
-            XGetGeometry(dpy, mapped.window, &root, &x, &y, &width, &height, &border, &depth);
-            XTranslateCoordinates(dpy, mapped.window, root, 0, 0, &x, &y, &unusedChild);
-            XTestFakeMotionEvent(dpy, -1, x + 7, y + int(height) - ClientHeight + 7, CurrentTime);
-            XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-            XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-            XFlush(dpy);
+            ClickPanelZero(dpy, mapped.window);
         }
         IdleUntil(child, mapped.atMs + settleMs);
         const double from = CpuMs(child.pid), fromAt = NowMs();
