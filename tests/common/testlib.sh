@@ -41,6 +41,15 @@ fail() {
     exit 1
 }
 
+# game_language LOCALE: the language the game starts in under LANG=LOCALE:
+# ja for Japanese and for the C and POSIX locales, en for any other.
+game_language() {
+    case $1 in
+        ja*|C|C.*|POSIX) echo ja ;;
+        *) echo en ;;
+    esac
+}
+
 # require TOOL...: fails unless each TOOL is a command or an executable file.
 require() {
     local tool

@@ -11,11 +11,8 @@ dovik=$1
 reader=$2
 cave=$3
 locale=${4:-C.UTF-8}
-case $locale in
-    ja*|C|C.*|POSIX) language=ja ;;
-    *) language=en ;;
-esac
 source "$(dirname "$0")/../common/testlib.sh"
+language=$(game_language "$locale")
 
 require Xvfb xdotool dbus-run-session /usr/libexec/at-spi-bus-launcher
 /usr/bin/python3 -c 'import pyatspi' || fail "python3-pyatspi is not installed"
