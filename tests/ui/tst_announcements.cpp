@@ -54,6 +54,8 @@ private slots:
     void aLanguageSwitchIsNoNews();
 
 private:
+    // The window over the cave, shown and active, so the board has the keys.
+    void StartActive(const CaveScript &cave);
     void Listen();
     void Play(Qt::Key key);
     QString Joined() const { return heard.said.join(' '); }
@@ -63,6 +65,13 @@ private:
 void TestAnnouncements::cleanupTestCase()
 {
     ApplyLanguage(Language::Japanese);
+}
+
+void TestAnnouncements::StartActive(const CaveScript &cave)
+{
+    Start(cave);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 // Every text the window's announcer says from now on.
@@ -147,9 +156,7 @@ void TestAnnouncements::turns()
     cave.treasure = kind == PanelTreasure ? 0 : 300;
     if (kind != PanelTreasure && kind != PanelEmpty)
         cave.placed[kind] = {0};
-    Start(cave);
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    StartActive(cave);
     for (const auto &[choice, of] : draws)
         random_->AddChoice(choice, of);
     if (ending == Ending::Lost)
@@ -278,9 +285,7 @@ void TestAnnouncements::keysAfterTheEndSayHowToGoOn()
 {
     CaveScript cave;
     cave.treasure = 0;
-    Start(cave);
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    StartActive(cave);
     Listen();
     Play(Qt::Key_Space);
     const QString end = heard.said.last();
@@ -298,9 +303,7 @@ void TestAnnouncements::aLanguageSwitchIsNoNews()
 {
     CaveScript cave;
     cave.treasure = 300;
-    Start(cave);
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    StartActive(cave);
     Listen();
     ApplyLanguage(Language::English);
     QTRY_COMPARE(Label("levelBox"), QCoreApplication::translate("Levels", "Nomal"));
