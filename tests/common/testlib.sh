@@ -8,6 +8,7 @@
 
 [[ -n ${testlib_sourced:-} ]] && return 0
 testlib_sourced=1
+testlib_folder=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # ---- Failing and cleaning up ----
 
@@ -92,11 +93,7 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
     xvfb=$!
     testlib_pids+=("$xvfb")
-    for _ in $(seq 100); do
-        [[ -s $folder/display ]] && break
-        kill -0 "$xvfb" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_for 10 eval '[[ -s $folder/display ]] || ! kill -0 "$xvfb" 2>/dev/null'
     if [[ ! -s $folder/display ]]; then
         cat "$folder/xvfb.log"
         return 1
@@ -127,12 +124,7 @@ audio_env() {
 
 # await_pulse SECONDS: until a PulseAudio-protocol server answers.
 await_pulse() {
-    local tries=$(($1 * 10))
-    for _ in $(seq "$tries"); do
-        timeout 2 pactl info >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
+    wait_for "$1" eval 'timeout 2 pactl info >/dev/null 2>&1'
 }
 
 # start_pulse FOLDER [SOCKET]: PulseAudio with no outputs (add them with
@@ -186,7 +178,7 @@ start_pipewire() {
     fi
     pipewire >>"$folder/pipewire.log" 2>&1 &
     audio_pids+=" $!"
-    for _ in $(seq 50); do [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]] && break; sleep 0.1; done
+    wait_for 5 test -S "$XDG_RUNTIME_DIR/pipewire-0"
     if [[ $with == wireplumber ]]; then
         wireplumber >>"$folder/wireplumber.log" 2>&1 &
         audio_pids+=" $!"
@@ -213,8 +205,7 @@ while True:
     print("client", flush=True)
 ' "$XDG_RUNTIME_DIR/pulse/native" >>"$folder/hung.log" 2>&1 &
     audio_pids+=" $!"
-    for _ in $(seq 50); do [[ -S $XDG_RUNTIME_DIR/pulse/native ]] && return 0; sleep 0.1; done
-    return 1
+    wait_for 5 test -S "$XDG_RUNTIME_DIR/pulse/native"
 }
 
 # start_weston FOLDER: a headless Wayland compositor; exports WAYLAND_DISPLAY.
@@ -224,7 +215,7 @@ start_weston() {
         --width=1024 --height=768 >>"$folder/weston.log" 2>&1 &
     audio_pids+=" $!"
     export WAYLAND_DISPLAY=dovik-test
-    for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/dovik-test ]] && return 0; sleep 0.1; done
+    wait_for 10 test -S "$XDG_RUNTIME_DIR/dovik-test" && return 0
     tail -20 "$folder/weston.log"
     return 1
 }
@@ -251,11 +242,17 @@ sounding_length() {
 }
 
 # sounding_content FILE [raw]: seconds of sound in FILE once every silence
-# longer than 10 ms is cut out. An output that runs dry under a loaded CPU
+# longer than 2 ms is cut out. An output that runs dry under a loaded CPU
 # puts silence into the middle of a cue; this counts what was heard of it.
 sounding_content() {
     local input=("$1")
     [[ ${2:-} == raw ]] && input=(-t raw -r 44100 -e signed -b 16 -c 1 "$1")
-    sox "${input[@]}" -n silence 1 0 0.1% -1 0.01 0.1% stat 2>&1 |
-        awk '/^Length/ {print $3}'
+    sox "${input[@]}" -t raw -r 44100 -e signed -b 16 -c 1 -L - |
+        /usr/bin/python3 "$testlib_folder/soundingcontent.py"
+}
+
+# ends_quiet RAW SECONDS: the raw recording RAW holds sound, and its last
+# SECONDS are silent.
+ends_quiet() {
+    /usr/bin/python3 "$testlib_folder/soundingcontent.py" --ends-quiet "$2" <"$1"
 }

@@ -40,20 +40,20 @@ start_driver() {
 # await LINE SECONDS: until the player has said LINE since the mark.
 mark=0
 set_mark() { mark=$(wc -l <"$work/out"); }
-await() {
-    for _ in $(seq $(($2 * 20))); do
-        tail -n +$((mark + 1)) "$work/out" | grep -q -- " $1\$" && return 0
-        sleep 0.05
-    done
-    return 1
-}
+said_since_mark() { tail -n +$((mark + 1)) "$work/out" | grep -q -- " $1\$"; }
+await() { wait_for "$2" said_since_mark "$1"; }
+# record SINK: records SINK's monitor into rec.raw from the moment the server
+# has the recording stream.
 record() {
     parec --device="$1.monitor" --raw --format=s16le --rate=44100 --channels=1 --latency-msec=20 \
         >"$work/rec.raw" 2>"$work/parec.log" &
     recorder=$!
-    sleep 0.3
+    wait_for 5 recording || fail "parec's stream never reached the server: $(cat "$work/parec.log")"
 }
+recording() { pactl list source-outputs 2>/dev/null | grep -q "application.process.id = \"$recorder\""; }
+# stop_recording: once the recording holds the end of the cue, 100 ms of silence.
 stop_recording() {
+    wait_for 5 ends_quiet "$work/rec.raw" 0.1
     kill "$recorder" 2>/dev/null
     wait "$recorder" 2>/dev/null
     recorder=
@@ -69,7 +69,6 @@ whole() {
     echo "play $cue" >&3
     await "playing $cue" 5 || fail "$cue did not start"
     await silent 5 || fail "$cue did not end"
-    sleep 0.2
     stop_recording
     local file length span
     file=$(sounding_content "$cues/snd/$cue.wav")
@@ -85,7 +84,8 @@ finish() {
     local start end
     start=$(date +%s%N)
     echo quit >&3
-    for _ in $(seq 200); do kill -0 "$driver_pid" 2>/dev/null || break; sleep 0.01; done
+    local deadline=$(($(now_ms) + 2000))
+    while kill -0 "$driver_pid" 2>/dev/null && (($(now_ms) < deadline)); do sleep 0.01; done
     end=$(date +%s%N)
     kill -0 "$driver_pid" 2>/dev/null && fail "the player did not stop within 2 s"
     wait "$driver_pid"
@@ -119,7 +119,6 @@ pulse)
     echo "play Atc1" >&3
     await "playing Atc1" 5 || fail "Atc1 did not start"
     await silent 5 || fail "Atc1 did not end"
-    sleep 0.2
     stop_recording
     cut=$(heard)
     awk -v a="$cut" 'BEGIN { exit !(a > 0.45 && a < 0.9) }' || fail "Crunch cut off by Atc1 sounded $cut s in all"
@@ -237,8 +236,7 @@ none)
     start_driver
     await ready 10 || fail "never ready"
     echo "play Popen" >&3
-    for _ in $(seq 100); do grep -q 'no sound:' "$work/err" && break; sleep 0.05; done
-    grep -q 'no sound:' "$work/err" || fail "no 'no sound:' line within 5 s"
+    wait_for 5 grep -q 'no sound:' "$work/err" || fail "no 'no sound:' line within 5 s"
     # The next burst tries the output again once the retry interval is over.
     sleep 2.1
     echo "play Item" >&3
