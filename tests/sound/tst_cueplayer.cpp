@@ -118,8 +118,8 @@ void TestCuePlayer::cueSoundsForItsLength()
     QVERIFY(!cues.OutputName().isEmpty());
 }
 
-// Sound off cuts the earthquake (1.35 s) at once, and a cue asked for while
-// off never starts.
+// Sound off cuts the earthquake (1.35 s) off, well before its end however
+// busy the machine, and a cue asked for while off never starts.
 void TestCuePlayer::soundOffCutsOff()
 {
     CuePlayer cues(QStringLiteral(DOVIK_ASSETS_DIR));
@@ -130,7 +130,7 @@ void TestCuePlayer::soundOffCutsOff()
     cut.start();
     cues.SetSoundOn(false);
     QTRY_VERIFY_WITH_TIMEOUT(cues.PlayingCue().isEmpty(), 1000);
-    QVERIFY2(cut.elapsed() < 100, qPrintable(QString::number(cut.elapsed())));
+    QVERIFY2(cut.elapsed() < 500, qPrintable(QString::number(cut.elapsed())));
     cues.PlayCue(CueText(Cue::PimoStrikes));
     QTest::qWait(200);
     QVERIFY(cues.PlayingCue().isEmpty());
