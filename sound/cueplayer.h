@@ -36,14 +36,14 @@ public:
     void SetSoundOn(bool on);
     bool SoundOn() const { return soundOn_; }
 
-    // Loads the sound module and hands it the cue files; its thread reads them
-    // and reaches the audio system on its own time. The one way cues get
+    // Loads the sound module and hands it the cue files; its thread reads each
+    // the first time it plays, and reaches the audio system on its own time. The one way cues get
     // loaded: when the player is made or its owner asks, or on demand from
     // PlayCue. A second load does nothing.
     void Load();
     bool IsLoaded() const { return loaded_; }
-    // Whether the sound module has read the cues, so that a cue waits on
-    // nothing but the audio system; never true without a sound module.
+    // Whether the sound module's thread has started, so that a cue waits on
+    // nothing but its file and the audio system; never true without a sound module.
     bool IsReady() const;
     // The name of the output the last cue went to; empty before one went anywhere.
     QString OutputName() const;

@@ -124,7 +124,6 @@ void CueWorker::Run()
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Dovik");
         snd_lib_error_set_handler(QuietAlsa);
     });
-    ReadCues();
     {
         const std::lock_guard lock(mutex_);
         ready_ = true;
@@ -161,32 +160,40 @@ void CueWorker::Run()
     finishedWake_.notify_all();
 }
 
-void CueWorker::ReadCues()
+const CueWorker::Wave &CueWorker::WaveOf(const QString &cue)
+{
+    const auto known = waves_.find(cue);
+    if (known != waves_.end())
+        return known->second;
+    const auto file = files_.find(cue);
+    return waves_[cue] = file == files_.end() ? Wave() : ReadWave(file->second);
+}
+
+CueWorker::Wave CueWorker::ReadWave(const QString &file)
 {
     const SDL_AudioSpec device = DeviceSpec();
-    for (const auto &[cue, file] : files_) {
-        SDL_AudioSpec read;
-        Uint8 *bytes = nullptr;
-        Uint32 length = 0;
-        // An unreadable file leaves its cue silent.
-        if (!SDL_LoadWAV(QFile::encodeName(file).constData(), &read, &bytes, &length))
-            continue;
-        SDL_AudioCVT cvt;
-        const int built = SDL_BuildAudioCVT(&cvt, read.format, read.channels, read.freq,
-                                            device.format, device.channels, device.freq);
-        if (built >= 0) {
-            Wave wave;
-            wave.bytes.resize(std::size_t(length) * std::size_t(cvt.len_mult));
-            std::memcpy(wave.bytes.data(), bytes, length);
-            cvt.buf = wave.bytes.data();
-            cvt.len = int(length);
-            if (built == 0 || SDL_ConvertAudio(&cvt) == 0) {
-                wave.bytes.resize(std::size_t(built == 0 ? length : cvt.len_cvt));
-                waves_[cue] = std::move(wave);
-            }
-        }
-        SDL_FreeWAV(bytes);
+    SDL_AudioSpec read;
+    Uint8 *bytes = nullptr;
+    Uint32 length = 0;
+    Wave wave;
+    // An unreadable file leaves its cue silent.
+    if (!SDL_LoadWAV(QFile::encodeName(file).constData(), &read, &bytes, &length))
+        return wave;
+    SDL_AudioCVT cvt;
+    const int built = SDL_BuildAudioCVT(&cvt, read.format, read.channels, read.freq,
+                                        device.format, device.channels, device.freq);
+    if (built >= 0) {
+        wave.bytes.resize(std::size_t(length) * std::size_t(cvt.len_mult));
+        std::memcpy(wave.bytes.data(), bytes, length);
+        cvt.buf = wave.bytes.data();
+        cvt.len = int(length);
+        if (built == 0 || SDL_ConvertAudio(&cvt) == 0)
+            wave.bytes.resize(std::size_t(built == 0 ? length : cvt.len_cvt));
+        else
+            wave.bytes.clear();
     }
+    SDL_FreeWAV(bytes);
+    return wave;
 }
 
 void CueWorker::StartAudio()
@@ -271,10 +278,10 @@ void CueWorker::CloseDevice()
 void CueWorker::Start(const QString &cue, Clock::time_point now)
 {
     Cut();
-    const auto wave = waves_.find(cue);
-    if (wave == waves_.end() || !OpenDevice(now))
+    const Wave &wave = WaveOf(cue);
+    if (wave.bytes.empty() || !OpenDevice(now))
         return;
-    if (SDL_QueueAudio(device_, wave->second.bytes.data(), Uint32(wave->second.bytes.size())) != 0)
+    if (SDL_QueueAudio(device_, wave.bytes.data(), Uint32(wave.bytes.size())) != 0)
         return;
     SDL_PauseAudioDevice(device_, 0);
     ReportCueOutIfAsked();

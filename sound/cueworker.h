@@ -51,10 +51,12 @@ public:
 
 private:
     struct Wave {
-        std::vector<Uint8> bytes; // in the device's format, DeviceSpec
+        std::vector<Uint8> bytes; // in the device's format, DeviceSpec; empty when unreadable
     };
 
-    void ReadCues();
+    // The cue's sound, read from its file the first time it is asked for.
+    const Wave &WaveOf(const QString &cue);
+    static Wave ReadWave(const QString &file);
     void Start(const QString &cue, Clock::time_point now);
     void Cut();
     // Whether the device is open, opening it if it may be tried now.
@@ -83,7 +85,7 @@ private:
 
     // The worker's own.
     std::map<QString, QString> files_;
-    std::map<QString, Wave> waves_;
+    std::map<QString, Wave> waves_; // the cues read so far
     bool audioUp_ = false;
     SDL_AudioDeviceID device_ = 0;
     QString output_;

@@ -1,7 +1,7 @@
 // A cue player driven line by line from stdin, for the tests on real audio
 // servers: "play NAME" (a cue of snd/, such as Popen), "off", "on", "quit".
 // It writes what it sees to stdout, each line after the milliseconds since it
-// started: "ready" once the cues are read, "playing NAME" and
+// started: "ready" once the player's thread runs, "playing NAME" and
 // "silent" as the cue sounding changes, "output NAME" as the output changes,
 // "loaded in MS" after the load, and at the end "max-gap MS", the longest the
 // main thread went without serving its 10 ms timer, less what of it the thread

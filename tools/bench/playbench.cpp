@@ -108,9 +108,9 @@ void OnDemandPictures(qreal ratio)
                 *std::max_element(costs.begin(), costs.end()), total);
 }
 
-// From CuePlayer::Load (the module mapped and the cues read) to IsReady, and
-// from PlayCue to the cue playing (the audio server reached, the device
-// opened and the cue queued); the first load in the process maps SDL as well.
+// From CuePlayer::Load (the module mapped and its thread started) to IsReady,
+// and from PlayCue to the cue playing (its file read the first time, the audio
+// server reached, the device opened and the cue queued); the first load in the process maps SDL as well.
 // Cues from snd/ in the working folder.
 void SoundModuleLoad(int loads)
 {
