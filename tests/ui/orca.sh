@@ -29,6 +29,7 @@ export DOVIK_ORCA_LOG=$work/orca.log
 wait_for 30 bash -c '! pgrep -u "$(id -u)" -x orca >/dev/null' ||
     fail "another Orca of this user is running: $(pgrep -a -u "$(id -u)" -x orca)"
 
+export -f wait_for
 dbus-run-session -- bash -c '
     set -u
     work=$1 player=$2 locale=$3 language=$4 cave=$5 here=$6
@@ -36,8 +37,7 @@ dbus-run-session -- bash -c '
     PYTHONPATH=$here/orca orca --disable speech --disable braille --user-prefs "$work/orca" \
         --debug-file "$DOVIK_ORCA_LOG" >"$work/orca.out" 2>&1 &
     orca=$!
-    for _ in $(seq 300); do grep -q "EVENT MANAGER: Activated" "$DOVIK_ORCA_LOG" 2>/dev/null && break; sleep 0.1; done
-    grep -q "EVENT MANAGER: Activated" "$DOVIK_ORCA_LOG" 2>/dev/null ||
+    wait_for 30 grep -q "EVENT MANAGER: Activated" "$DOVIK_ORCA_LOG" 2>/dev/null ||
         { tail -20 "$work/orca.out"; echo "FAIL: Orca did not start"; kill $orca; exit 1; }
     (cd "$work/game" && QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
         QT_SCALE_FACTOR= LANG=$locale LC_ALL= LC_MESSAGES= LANGUAGE= exec ./dovik --cave "$cave") \
@@ -56,7 +56,7 @@ dbus-run-session -- bash -c '
     # Ended and reaped here: Orca will not start while another of the user is
     # left, even one that only waits to be reaped.
     kill $orca 2>/dev/null
-    for _ in $(seq 50); do kill -0 $orca 2>/dev/null || break; sleep 0.1; done
+    wait_for 5 eval "! kill -0 $orca 2>/dev/null"
     kill -KILL $orca 2>/dev/null
     wait $orca 2>/dev/null
     exit $code
