@@ -37,9 +37,9 @@ public:
     bool SoundOn() const { return soundOn_; }
 
     // Loads the sound module and hands it the cue files; its thread reads each
-    // the first time it plays, and reaches the audio system on its own time. The one way cues get
-    // loaded: when the player is made or its owner asks, or on demand from
-    // PlayCue. A second load does nothing.
+    // the first time it plays, and reaches the audio system on its own time.
+    // The one way cues get loaded: when the player is made or its owner asks,
+    // or on demand from PlayCue. A second load does nothing.
     void Load();
     bool IsLoaded() const { return loaded_; }
     // Whether the sound module's thread has started, so that a cue waits on
