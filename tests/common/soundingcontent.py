@@ -4,9 +4,10 @@ from the first sample above 0.1% of full scale to the last, less every run of
 quieter samples longer than 2 ms in between. An output that runs dry on a
 loaded machine puts such runs of silence into the middle of a cue. (sox's
 silence effect judges by a 20 ms window, so it keeps the short ones.)
-With --ends-quiet SECONDS it prints nothing, and exits with 0 only when the
-samples hold some sound and their last SECONDS are quiet: a recording that has
-caught up with the end of a cue."""
+With --ends-quiet SECONDS [--holds LEAST] it prints nothing, and exits with 0
+only when the samples hold some sound (LEAST seconds of it, give or take
+5 ms) and their last SECONDS are quiet: a recording that has caught up with
+the end of a cue."""
 
 import array
 import sys
@@ -34,5 +35,6 @@ for sample in samples:
     else:
         quiet += 1
 if sys.argv[1:2] == ["--ends-quiet"]:
-    sys.exit(0 if started and quiet >= float(sys.argv[2]) * RATE else 1)
+    least = float(sys.argv[4]) if sys.argv[3:4] == ["--holds"] else 0
+    sys.exit(0 if started and quiet >= float(sys.argv[2]) * RATE and sounding >= (least - 0.005) * RATE else 1)
 print(f"{sounding / RATE:.6f}")

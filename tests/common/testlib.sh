@@ -251,8 +251,8 @@ sounding_content() {
         /usr/bin/python3 "$testlib_folder/soundingcontent.py"
 }
 
-# ends_quiet RAW SECONDS: the raw recording RAW holds sound, and its last
-# SECONDS are silent.
+# ends_quiet RAW SECONDS [LEAST]: the raw recording RAW holds sound, at least
+# LEAST seconds of it by sounding_content, and its last SECONDS are silent.
 ends_quiet() {
-    /usr/bin/python3 "$testlib_folder/soundingcontent.py" --ends-quiet "$2" <"$1"
+    /usr/bin/python3 "$testlib_folder/soundingcontent.py" --ends-quiet "$2" --holds "${3:-0}" <"$1"
 }

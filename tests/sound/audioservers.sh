@@ -37,11 +37,19 @@ start_driver() {
     exec 3>"$work/in"
     echo load >&3
 }
-# await LINE SECONDS: until the player has said LINE since the mark.
+# await LINE SECONDS: until the player has said LINE since the mark, for at
+# most SECONDS by the clock. Polled every 20 ms, as the steps after it are
+# timed from it (a cue cut 150 ms after it starts).
 mark=0
 set_mark() { mark=$(wc -l <"$work/out"); }
 said_since_mark() { tail -n +$((mark + 1)) "$work/out" | grep -q -- " $1\$"; }
-await() { wait_for "$2" said_since_mark "$1"; }
+await() {
+    local deadline=$(($(now_ms) + $2 * 1000))
+    until said_since_mark "$1"; do
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.02
+    done
+}
 # record SINK: records SINK's monitor into rec.raw from the moment the server
 # has the recording stream.
 record() {
@@ -51,9 +59,12 @@ record() {
     wait_for 5 recording || fail "parec's stream never reached the server: $(cat "$work/parec.log")"
 }
 recording() { pactl list source-outputs 2>/dev/null | grep -q "application.process.id = \"$recorder\""; }
-# stop_recording: once the recording holds the end of the cue, 100 ms of silence.
+# stop_recording [LEAST]: once the recording has caught up: it holds LEAST
+# seconds of sound, then 100 ms of silence. A loaded machine may hold a cue
+# back after the player has handed it all to the server, and stretch it with
+# gaps; a cue that never gets there is stopped after 5 s.
 stop_recording() {
-    wait_for 5 ends_quiet "$work/rec.raw" 0.1
+    wait_for 5 ends_quiet "$work/rec.raw" 0.1 "${1:-0}"
     kill "$recorder" 2>/dev/null
     wait "$recorder" 2>/dev/null
     recorder=
@@ -69,9 +80,9 @@ whole() {
     echo "play $cue" >&3
     await "playing $cue" 5 || fail "$cue did not start"
     await silent 5 || fail "$cue did not end"
-    stop_recording
     local file length span
     file=$(sounding_content "$cues/snd/$cue.wav")
+    stop_recording "$file"
     length=$(sounding_content "$work/rec.raw" raw)
     span=$(heard)
     [[ -n $length && $span != 0.000000 ]] || fail "$cue was not heard on $sink"
@@ -119,10 +130,11 @@ pulse)
     echo "play Atc1" >&3
     await "playing Atc1" 5 || fail "Atc1 did not start"
     await silent 5 || fail "Atc1 did not end"
-    stop_recording
-    cut=$(heard)
-    awk -v a="$cut" 'BEGIN { exit !(a > 0.45 && a < 0.9) }' || fail "Crunch cut off by Atc1 sounded $cut s in all"
-    echo "Crunch cut off by Atc1: $cut s in all"
+    stop_recording "$(sounding_content "$cues/snd/Atc1.wav")"
+    cut=$(sounding_content "$work/rec.raw" raw)
+    awk -v a="$cut" 'BEGIN { exit !(a > 0.45 && a < 0.9) }' ||
+        fail "Crunch cut off by Atc1 sounded $cut s in all (first to last sample $(heard) s)"
+    echo "Crunch cut off by Atc1: $cut s in all (first to last sample $(heard) s)"
     # Sound off cuts the cue at once and plays nothing until on again.
     record one
     set_mark
@@ -134,9 +146,10 @@ pulse)
     await silent 5 || fail "sound off did not stop Crunch"
     sleep 1.5
     stop_recording
-    off=$(heard)
-    awk -v a="$off" 'BEGIN { exit !(a < 0.3) }' || fail "Crunch turned off after 100 ms sounded $off s"
-    echo "Crunch turned off after 100 ms: $off s"
+    off=$(sounding_content "$work/rec.raw" raw)
+    awk -v a="$off" 'BEGIN { exit !(a < 0.3) }' ||
+        fail "Crunch turned off after 100 ms sounded $off s (first to last sample $(heard) s)"
+    echo "Crunch turned off after 100 ms: $off s (first to last sample $(heard) s)"
     echo on >&3
     # The output goes away under a cue, a cue finds none, and a cue after the
     # output is back is heard.
