@@ -110,7 +110,8 @@ finish() {
     [[ -n $gap ]] || fail "no max-gap reported"
     ((gap <= 50)) || fail "the main thread stalled for $gap ms"
     echo "stopped in $ms ms, longest main-thread stall $gap ms" \
-        "($(awk '$2 == "max-wall-gap" {print $3}' "$work/out") ms by the clock, waits for a CPU included)"
+        "($(awk '$2 == "max-wall-gap" {print $3}' "$work/out") ms by the clock, waits for a CPU included;" \
+        "the host took up to $(awk '$2 == "stolen" {print $3}' "$work/out") ms from a CPU)"
 }
 
 case $case_name in

@@ -5,9 +5,11 @@
 // "silent" as the cue sounding changes, "output NAME" as the output changes,
 // "loaded in MS" after the load, and at the end "max-gap MS", the longest the
 // main thread went without serving its 10 ms timer, less what of it the thread
-// spent waiting for a CPU (a stall of its own, blocked or busy, not the load of
-// a shared machine), with when that gap ended, and "max-wall-gap MS", the
-// longest gap by the clock alone.
+// spent waiting for a CPU and what the host of a virtual machine took from
+// the CPUs meanwhile (a stall of its own, blocked or busy, not the load of a
+// shared machine), with when that gap ended, "max-wall-gap MS", the longest
+// gap by the clock alone, and "stolen MS", the most the host took from any
+// one CPU over the run.
 #include "sound/cueplayer.h"
 
 #include <QCoreApplication>
@@ -15,8 +17,10 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 using namespace dovik;
@@ -35,6 +39,37 @@ qint64 RunQueueWaitMs()
         std::fclose(file);
     }
     return qint64(waiting / 1000000);
+}
+
+// The time each CPU has lost to the host so far (the steal column of
+// /proc/stat), in ms. On a virtual machine the host may take a CPU away
+// for 100 ms or so: every thread on it stops without waiting in a run queue.
+std::vector<qint64> StolenMs()
+{
+    std::vector<qint64> stolen;
+    FILE *file = std::fopen("/proc/stat", "r");
+    if (!file)
+        return stolen;
+    const long tick = sysconf(_SC_CLK_TCK);
+    char line[512];
+    while (std::fgets(line, sizeof line, file)) {
+        unsigned cpu = 0;
+        unsigned long long user, nice, system, idle, iowait, irq, softirq, steal;
+        if (std::sscanf(line, "cpu%u %llu %llu %llu %llu %llu %llu %llu %llu", &cpu, &user, &nice,
+                        &system, &idle, &iowait, &irq, &softirq, &steal) == 9)
+            stolen.push_back(qint64(steal * 1000 / std::max(1L, tick)));
+    }
+    std::fclose(file);
+    return stolen;
+}
+
+// The most any one CPU lost to the host between two readings.
+qint64 MostStolenMs(const std::vector<qint64> &before, const std::vector<qint64> &after)
+{
+    qint64 most = 0;
+    for (size_t cpu = 0; cpu < std::min(before.size(), after.size()); ++cpu)
+        most = std::max(most, after[cpu] - before[cpu]);
+    return most;
 }
 
 } // namespace
@@ -56,9 +91,23 @@ int main(int argc, char *argv[])
     auto cues = std::make_unique<CuePlayer>(QString::fromLocal8Bit(argv[1]), CuePlayer::Deferred{});
     qint64 lastTick = clock.elapsed();
     qint64 lastWaited = RunQueueWaitMs();
+    const std::vector<qint64> stolenAtStart = StolenMs();
+    // The host's theft is counted at the kernel's next tick, so a gap is
+    // judged one timer tick later, against what was stolen from just before
+    // it began to just after it ended.
+    std::vector<qint64> stolenBefore = stolenAtStart, stolenAtLastTick = stolenAtStart;
+    qint64 pendingGap = 0;
+    qint64 pendingGapAt = 0;
     qint64 maxGap = 0;
     qint64 maxGapAt = 0;
     qint64 maxWallGap = 0;
+    const auto judgeGap = [&](const std::vector<qint64> &stolenNow) {
+        const qint64 own = pendingGap - MostStolenMs(stolenBefore, stolenNow);
+        if (own > maxGap) {
+            maxGap = own;
+            maxGapAt = pendingGapAt;
+        }
+    };
     bool ready = false;
     QString playing;
     QString output;
@@ -67,11 +116,13 @@ int main(int argc, char *argv[])
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         const qint64 waited = RunQueueWaitMs();
+        const std::vector<qint64> stolen = StolenMs();
         maxWallGap = std::max(maxWallGap, now - lastTick);
-        if (now - lastTick - (waited - lastWaited) > maxGap) {
-            maxGap = now - lastTick - (waited - lastWaited);
-            maxGapAt = now;
-        }
+        judgeGap(stolen);
+        pendingGap = now - lastTick - (waited - lastWaited);
+        pendingGapAt = now;
+        stolenBefore = stolenAtLastTick;
+        stolenAtLastTick = stolen;
         lastTick = now;
         lastWaited = waited;
         if (!ready && cues->IsReady()) {
@@ -92,12 +143,15 @@ int main(int argc, char *argv[])
 
     const auto quit = [&] {
         tick.stop();
+        const std::vector<qint64> stolen = StolenMs();
+        judgeGap(stolen);
         QElapsedTimer stopping;
         stopping.start();
         cues.reset();
         say(QStringLiteral("max-gap %1").arg(maxGap));
         say(QStringLiteral("max-gap-ended-at %1").arg(maxGapAt));
         say(QStringLiteral("max-wall-gap %1").arg(maxWallGap));
+        say(QStringLiteral("stolen %1").arg(MostStolenMs(stolenAtStart, stolen)));
         say(QStringLiteral("stopped in %1").arg(stopping.elapsed()));
         QCoreApplication::exit(0);
     };
