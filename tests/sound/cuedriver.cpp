@@ -4,10 +4,10 @@
 // started: "ready" once the player's thread runs, "playing NAME" and
 // "silent" as the cue sounding changes, "output NAME" as the output changes,
 // "loaded in MS" after the load, and at the end "max-gap MS", the longest the
-// main thread went without serving its 10 ms timer, less what of it the thread
-// spent waiting for a CPU and what the host of a virtual machine took from
-// the CPUs meanwhile (a stall of its own, blocked or busy, not the load of a
-// shared machine), with when that gap ended, "max-wall-gap MS", the longest
+// main thread went without serving its 10 ms timer, less the longest any of
+// the process's threads spent waiting for a CPU meanwhile and what the host of
+// a virtual machine took from the CPUs (a stall of its own, blocked or busy,
+// not the load of a shared machine), with when that gap ended, "max-wall-gap MS", the longest
 // gap by the clock alone, and "stolen MS", the most the host took from any
 // one CPU over the run.
 #include "sound/cueplayer.h"
@@ -19,26 +19,54 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <map>
 #include <memory>
 #include <vector>
+#include <dirent.h>
 #include <unistd.h>
 
 using namespace dovik;
 
 namespace {
 
-// How long this thread has waited, runnable, for a CPU (Linux schedstat): a
-// gap the machine's load made, not the thread.
-qint64 RunQueueWaitMs()
+// How long each of the process's threads has waited, runnable, for a CPU
+// (Linux schedstat), by thread id. The main thread's own waits are a gap the
+// machine's load made, and so are another thread's: the main thread may be
+// waiting for a lock that a thread kept from its CPU still holds.
+std::map<long, qint64> RunQueueWaitsMs()
 {
-    FILE *file = std::fopen("/proc/thread-self/schedstat", "r");
-    unsigned long long running = 0, waiting = 0;
-    if (file) {
-        if (std::fscanf(file, "%llu %llu", &running, &waiting) != 2)
-            waiting = 0;
-        std::fclose(file);
+    std::map<long, qint64> waits;
+    DIR *tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return waits;
+    while (const dirent *task = readdir(tasks)) {
+        const long id = std::atol(task->d_name);
+        if (id <= 0)
+            continue;
+        char path[64];
+        std::snprintf(path, sizeof path, "/proc/self/task/%ld/schedstat", id);
+        FILE *file = std::fopen(path, "r");
+        unsigned long long running = 0, waiting = 0;
+        if (file) {
+            if (std::fscanf(file, "%llu %llu", &running, &waiting) == 2)
+                waits[id] = qint64(waiting / 1000000);
+            std::fclose(file);
+        }
     }
-    return qint64(waiting / 1000000);
+    closedir(tasks);
+    return waits;
+}
+
+// The most any one thread has waited for a CPU between two readings.
+qint64 LongestWaitMs(const std::map<long, qint64> &before, const std::map<long, qint64> &after)
+{
+    qint64 longest = 0;
+    for (const auto &[id, waited] : after) {
+        const auto earlier = before.find(id);
+        longest = std::max(longest, waited - (earlier == before.end() ? 0 : earlier->second));
+    }
+    return longest;
 }
 
 // The time each CPU has lost to the host so far (the steal column of
@@ -90,22 +118,30 @@ int main(int argc, char *argv[])
 
     auto cues = std::make_unique<CuePlayer>(QString::fromLocal8Bit(argv[1]), CuePlayer::Deferred{});
     qint64 lastTick = clock.elapsed();
-    qint64 lastWaited = RunQueueWaitMs();
+    std::map<long, qint64> lastWaits = RunQueueWaitsMs();
     const std::vector<qint64> stolenAtStart = StolenMs();
-    // The host's theft is counted at the kernel's next tick, so a gap is
-    // judged one timer tick later, against what was stolen from just before
-    // it began to just after it ended.
-    std::vector<qint64> stolenBefore = stolenAtStart, stolenAtLastTick = stolenAtStart;
-    qint64 pendingGap = 0;
-    qint64 pendingGapAt = 0;
+    std::vector<qint64> stolenAtLastTick = stolenAtStart;
+    // The host's theft shows in /proc/stat only as the kernel counts it, so a
+    // gap is judged 100 ms after it ends, against what was stolen from just
+    // before it began until then.
+    struct Gap {
+        qint64 ms;
+        qint64 endedAt;
+        std::vector<qint64> stolenBefore;
+    };
+    std::deque<Gap> unjudged;
     qint64 maxGap = 0;
     qint64 maxGapAt = 0;
     qint64 maxWallGap = 0;
-    const auto judgeGap = [&](const std::vector<qint64> &stolenNow) {
-        const qint64 own = pendingGap - MostStolenMs(stolenBefore, stolenNow);
-        if (own > maxGap) {
-            maxGap = own;
-            maxGapAt = pendingGapAt;
+    const auto judgeGaps = [&](qint64 now, const std::vector<qint64> &stolenNow, bool all) {
+        while (!unjudged.empty() && (all || unjudged.front().endedAt <= now - 100)) {
+            const Gap &gap = unjudged.front();
+            const qint64 own = gap.ms - MostStolenMs(gap.stolenBefore, stolenNow);
+            if (own > maxGap) {
+                maxGap = own;
+                maxGapAt = gap.endedAt;
+            }
+            unjudged.pop_front();
         }
     };
     bool ready = false;
@@ -115,16 +151,14 @@ int main(int argc, char *argv[])
     tick.setTimerType(Qt::PreciseTimer);
     QObject::connect(&tick, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        const qint64 waited = RunQueueWaitMs();
+        const std::map<long, qint64> waits = RunQueueWaitsMs();
         const std::vector<qint64> stolen = StolenMs();
         maxWallGap = std::max(maxWallGap, now - lastTick);
-        judgeGap(stolen);
-        pendingGap = now - lastTick - (waited - lastWaited);
-        pendingGapAt = now;
-        stolenBefore = stolenAtLastTick;
+        unjudged.push_back({now - lastTick - LongestWaitMs(lastWaits, waits), now, stolenAtLastTick});
+        judgeGaps(now, stolen, false);
         stolenAtLastTick = stolen;
         lastTick = now;
-        lastWaited = waited;
+        lastWaits = waits;
         if (!ready && cues->IsReady()) {
             ready = true;
             say(QStringLiteral("ready"));
@@ -144,7 +178,7 @@ int main(int argc, char *argv[])
     const auto quit = [&] {
         tick.stop();
         const std::vector<qint64> stolen = StolenMs();
-        judgeGap(stolen);
+        judgeGaps(clock.elapsed(), stolen, true);
         QElapsedTimer stopping;
         stopping.start();
         cues.reset();
