@@ -7,9 +7,9 @@
 // main thread went without serving its 10 ms timer, less the longest any of
 // the process's threads spent waiting for a CPU meanwhile and what the host of
 // a virtual machine took from the CPUs (a stall of its own, blocked or busy,
-// not the load of a shared machine), with when that gap ended, "max-wall-gap MS", the longest
-// gap by the clock alone, and "stolen MS", the most the host took from any
-// one CPU over the run.
+// not the load of a shared machine), with when that gap ended;
+// "max-wall-gap MS", the longest gap by the clock alone; and "stolen MS", the
+// most the host took from any one CPU over the run.
 #include "sound/cueplayer.h"
 
 #include <QCoreApplication>
