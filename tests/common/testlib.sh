@@ -139,7 +139,7 @@ start_pulse() {
     pulse_pid=$!
     audio_pids+=" $pulse_pid"
     pulse_server=unix:$socket
-    PULSE_SERVER=$pulse_server await_pulse 10 || { tail -20 "$folder/pulse.log"; return 1; }
+    PULSE_SERVER=$pulse_server await_pulse 20 || { tail -n 20 "$folder/pulse.log"; return 1; }
 }
 
 # start_pulseaudio FOLDER SINK: a PulseAudio server with one null sink named
@@ -185,7 +185,7 @@ start_pipewire() {
     fi
     pipewire-pulse >>"$folder/pipewire-pulse.log" 2>&1 &
     audio_pids+=" $!"
-    await_pulse 10 || { tail -20 "$folder"/pipewire*.log; return 1; }
+    await_pulse 20 || { tail -n 20 "$folder"/pipewire*.log; return 1; }
 }
 
 # start_hung_server FOLDER: a socket where the server's would be, that takes
@@ -216,7 +216,7 @@ start_weston() {
     audio_pids+=" $!"
     export WAYLAND_DISPLAY=dovik-test
     wait_for 10 test -S "$XDG_RUNTIME_DIR/dovik-test" && return 0
-    tail -20 "$folder/weston.log"
+    tail -n 20 "$folder/weston.log"
     return 1
 }
 
