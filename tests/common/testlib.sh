@@ -59,16 +59,21 @@ require() {
     done
 }
 
-# wait_for SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, for
-# at most SECONDS by the clock (however long each try takes on a busy
-# machine); returns 1 when the time is up.
+# wait_for [-every INTERVAL] SECONDS COMMAND...: runs COMMAND every INTERVAL
+# seconds (0.1 unless given) until it succeeds, for at most SECONDS by the
+# clock (however long each try takes on a busy machine); returns 1 when the
+# time is up. The loop itself forks nothing but sleep.
 wait_for() {
-    local seconds=$1
+    local interval=0.1
+    if [[ $1 == -every ]]; then
+        interval=$2
+        shift 2
+    fi
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
-    local deadline=$((${EPOCHREALTIME//[!0-9]/} + seconds * 1000000))
     until "$@"; do
         ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
-        sleep 0.1
+        sleep "$interval"
     done
 }
 

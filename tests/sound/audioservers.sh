@@ -43,13 +43,7 @@ start_driver() {
 mark=0
 set_mark() { mark=$(wc -l <"$work/out"); }
 said_since_mark() { tail -n +$((mark + 1)) "$work/out" | grep -q -- " $1\$"; }
-await() {
-    local deadline=$(($(now_ms) + $2 * 1000))
-    until said_since_mark "$1"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.02
-    done
-}
+await() { wait_for -every 0.02 "$2" said_since_mark "$1"; }
 # record SINK: records SINK's monitor into rec.raw from the moment the server
 # has the recording stream.
 record() {
@@ -90,15 +84,14 @@ whole() {
         fail "$cue sounded for $length s on $sink (first to last sample $span s), its file for $file s"
     echo "$cue heard whole on $sink: $length s of $file s (first to last sample $span s)"
 }
+player_gone() { ! kill -0 "$driver_pid" 2>/dev/null; }
 finish() {
     set_mark
     echo quit >&3
     # The player times its own stop (a worker stuck in the audio system is
-    # given 500 ms); its process need only be gone soon after. The loop forks
-    # no subshell, so this shell's own delays on a loaded machine do not count.
-    local deadline=$((${EPOCHREALTIME//[!0-9]/} + 5000000))
-    while kill -0 "$driver_pid" 2>/dev/null && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do sleep 0.01; done
-    kill -0 "$driver_pid" 2>/dev/null && fail "the player's process was still there 5 s after quit"
+    # given 500 ms); its process need only be gone soon after, so this shell's
+    # own delays on a loaded machine do not count.
+    wait_for -every 0.01 5 player_gone || fail "the player's process was still there 5 s after quit"
     wait "$driver_pid"
     local code=$?
     driver_pid=
