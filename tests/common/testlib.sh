@@ -188,6 +188,9 @@ start_pipewire() {
         wireplumber >>"$folder/wireplumber.log" 2>&1 &
         audio_pids+=" $!"
     fi
+    # pipewire-pulse looks for its folder and then makes it, and gives up if
+    # the folder appeared in between: pactl, polled below, makes it too.
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR/pulse"
     pipewire-pulse >>"$folder/pipewire-pulse.log" 2>&1 &
     audio_pids+=" $!"
     await_pulse 20 || { tail -n 20 "$folder"/pipewire*.log; return 1; }
