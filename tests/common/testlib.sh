@@ -60,9 +60,9 @@ require() {
 }
 
 # wait_for [-every INTERVAL] SECONDS COMMAND...: runs COMMAND every INTERVAL
-# seconds (0.1 unless given) until it succeeds, for at most SECONDS by the
-# clock (however long each try takes on a busy machine); returns 1 when the
-# time is up. The loop itself forks nothing but sleep.
+# seconds (0.1 unless given) until it succeeds, for at most SECONDS (a whole
+# number) by the clock, however long each try takes on a busy machine; returns
+# 1 when the time is up. The loop itself forks nothing but sleep.
 wait_for() {
     local interval=0.1
     if [[ $1 == -every ]]; then

@@ -89,8 +89,8 @@ finish() {
     set_mark
     echo quit >&3
     # The player times its own stop (a worker stuck in the audio system is
-    # given 500 ms); its process need only be gone soon after, so this shell's
-    # own delays on a loaded machine do not count.
+    # given 500 ms), so this shell's own delays on a loaded machine do not
+    # count; its process need only be gone within 5 s.
     wait_for -every 0.01 5 player_gone || fail "the player's process was still there 5 s after quit"
     wait "$driver_pid"
     local code=$?
