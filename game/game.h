@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace dovik {
 
 // The rules of the game: new game, cave generation, the panel turn, the battle,
@@ -28,7 +30,13 @@ public:
                       const qint16 &monsters3, const qint16 &items, const qint16 &events);
 
     // One whole turn of the panel at index; an index off the board does nothing.
+    // It returns with the turn decided; the window shows its steps afterwards.
     void TurnPanel(qint16 index);
+
+    // A turn that ended TurnEnd::NewRecord has stored the score; this gives
+    // the record its holder and keeps it. With no record waiting it does nothing.
+    void NameRecord(const QString &name);
+    bool RecordWaiting() const { return recordLevel_.has_value(); }
 
     void Battle(MonsterKind kind);
     void RunSensor(const qint16 &index);
@@ -53,6 +61,8 @@ private:
     GameWindow &window_;
     RandomSource &random_;
     RecordBook &records_;
+    // The level whose new record waits for its holder's name.
+    std::optional<qint16> recordLevel_;
 };
 
 } // namespace dovik

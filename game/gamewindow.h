@@ -4,20 +4,26 @@
 #include "game/monsters.h"
 #include "game/portrait.h"
 #include "game/recordbook.h"
+#include "game/turnend.h"
 #include "game/valuebox.h"
 
 #include <QString>
 #include <QtGlobal>
 
-#include <optional>
-
 namespace dovik {
 
 // Everything the rules may do to the main window, its speaker and its dialogs.
-// MainWindow implements it for real; the tests implement a fake that records each call.
+// The rules decide a turn at once: the window keeps each call as a step of
+// the turn and shows the steps afterwards, paced by the pauses. The tests
+// implement a fake that records each call.
 class GameWindow {
 public:
     virtual ~GameWindow() = default;
+
+    // A turn of the panel at index begins, and what it came to once its last
+    // step is done.
+    virtual void TurnBegan(qint16 index) = 0;
+    virtual void TurnEnded(TurnEnd end) = 0;
 
     // The board. Both refresh it at once.
     virtual void DrawPanel(qint16 index, qint16 kind) = 0;
@@ -26,8 +32,8 @@ public:
     virtual void SetMessageLine(int line, const QString &text) = 0;
     virtual void SetValue(ValueBox box, const QString &text) = 0;
 
-    // Pause returns after about ms milliseconds, the window repainting
-    // meanwhile; PlayCue returns at once.
+    // The steps after a pause are shown about ms milliseconds after the ones
+    // before it. Both return at once.
     virtual void Pause(qint16 ms) = 0;
     virtual void PlayCue(Cue cue) = 0;
 
@@ -44,9 +50,6 @@ public:
     virtual void SetWindowEnabled(bool enabled) = 0;
     virtual void SetBoardEnabled(bool enabled) = 0;
 
-    // Asks the player who set a new record on the level for a name, modally.
-    // None when the prompt was cut short by the program's end.
-    virtual std::optional<QString> AskRecordName(qint16 level) = 0;
     // Tells the player the records could not be kept.
     virtual void ShowRecordsNotSaved(const FileFailure &failure) = 0;
 };

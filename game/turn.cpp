@@ -13,6 +13,7 @@ void Game::TurnPanel(qint16 index)
     if (index < 0 || index >= PanelCount || state_.PanelTurned[index] != 0)
         return;
 
+    window_.TurnBegan(index);
     window_.SetWindowEnabled(false);
     window_.PlayCue(Cue::Open);
     const qint16 kind = state_.PanelKind[index];
@@ -63,6 +64,7 @@ void Game::CloseTurn(qint16 index)
     UpdateScore();
     RunSensor(index);
     window_.SetWindowEnabled(true);
+    window_.TurnEnded(TurnEnd::GameGoesOn);
 }
 
 void Game::WinningTurn()
@@ -76,19 +78,27 @@ void Game::WinningTurn()
 
     // Score is the one worked out at the end of the turn before; an equal score is no record.
     const qint16 level = state_.CaveLevel;
-    if (records_.Points(level) < state_.Score) {
+    const bool record = records_.Points(level) < state_.Score;
+    if (record) {
         records_.SetPoints(level, state_.Score);
-        // A prompt cut short by the program's end saves nothing: the score is
-        // never kept under the previous holder's name.
-        if (const std::optional<QString> name = window_.AskRecordName(level)) {
-            records_.SetName(level, *name);
-            if (const std::optional<FileFailure> failure = records_.Save())
-                window_.ShowRecordsNotSaved(*failure);
-        }
+        recordLevel_ = level;
     }
 
     window_.SetWindowEnabled(true);
     window_.SetBoardEnabled(false);
+    window_.TurnEnded(record ? TurnEnd::NewRecord : TurnEnd::Won);
+}
+
+void Game::NameRecord(const QString &name)
+{
+    // Saved only with its name: a program that ends while the name is asked
+    // for never keeps the score under the previous holder's name.
+    if (!recordLevel_)
+        return;
+    records_.SetName(*recordLevel_, name);
+    recordLevel_.reset();
+    if (const std::optional<FileFailure> failure = records_.Save())
+        window_.ShowRecordsNotSaved(*failure);
 }
 
 void Game::LosingTurn()
@@ -98,6 +108,7 @@ void Game::LosingTurn()
     PushMessage(QCoreApplication::translate("Turn", "トレジャーハントは失敗した"));
     window_.SetWindowEnabled(true);
     window_.SetBoardEnabled(false);
+    window_.TurnEnded(TurnEnd::Lost);
 }
 
 } // namespace dovik

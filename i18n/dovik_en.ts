@@ -644,6 +644,14 @@
         <source>ピモ</source>
         <translation>Pimo</translation>
     </message>
+    <message>
+        <source>ターンの途中なら、待たずにターンの終わりまで見せる。</source>
+        <translation>During a turn: skip its waits and show its end at once.</translation>
+    </message>
+    <message>
+        <source>戦いもイベントも、一歩ずつ間をおいて見せる。その速さはGameメニューの「速さ」で「ゆっくり」「ふつう」「はやい」から選べる。ターンの途中で%1キーを押すと、待たずにそのターンの終わりまで見せる。</source>
+        <translation>Battles and events are shown a step at a time, with a wait between the steps. Choose their pace under Game ▸ Speed: Slow, Normal or Fast. Press %1 during a turn to skip its waits and see its end at once.</translation>
+    </message>
 </context>
 <context>
     <name>dovik::MainWindow</name>
@@ -744,6 +752,22 @@
     <message>
         <source>洞窟番号：%1</source>
         <translation>Cave number: %1</translation>
+    </message>
+    <message>
+        <source>ゆっくり(&amp;S)</source>
+        <translation>&amp;Slow</translation>
+    </message>
+    <message>
+        <source>ふつう(&amp;N)</source>
+        <translation>&amp;Normal</translation>
+    </message>
+    <message>
+        <source>はやい(&amp;F)</source>
+        <translation>&amp;Fast</translation>
+    </message>
+    <message>
+        <source>速さ(&amp;P)</source>
+        <translation>S&amp;peed</translation>
     </message>
 </context>
 <context>

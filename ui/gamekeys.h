@@ -22,6 +22,7 @@ enum class KeyCommand {
     NewGame,
     HowToPlay,
     CloseWindow, // How to play or the record table; the dialogs close on it themselves
+    ShowTurnEnd, // the turn playing shows its end at once
 };
 
 struct GameKey {
@@ -30,7 +31,8 @@ struct GameKey {
 };
 
 // Every key the game answers to. The board and the menus take their keys from
-// here, and How to play lists them all.
+// here, and How to play lists them all. Escape closes a window, and on the
+// main window ends the wait of a turn.
 inline constexpr GameKey GameKeys[] = {
     {Qt::Key_Left, KeyCommand::CursorLeft},
     {Qt::Key_Right, KeyCommand::CursorRight},
@@ -46,6 +48,7 @@ inline constexpr GameKey GameKeys[] = {
     {Qt::Key_F5, KeyCommand::NewGame},
     {Qt::Key_F1, KeyCommand::HowToPlay},
     {Qt::Key_Escape, KeyCommand::CloseWindow},
+    {Qt::Key_Escape, KeyCommand::ShowTurnEnd},
 };
 
 constexpr std::optional<KeyCommand> CommandOfKey(int key)

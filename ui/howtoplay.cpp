@@ -127,6 +127,7 @@ const struct {
     {{KeyCommand::NewGame}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "新しいゲーム。")},
     {{KeyCommand::HowToPlay}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "この「遊び方」を開く。")},
     {{KeyCommand::CloseWindow}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "「遊び方」やHigh Scoreを閉じる。")},
+    {{KeyCommand::ShowTurnEnd}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "ターンの途中なら、待たずにターンの終わりまで見せる。")},
 };
 
 // The names of a row's keys, each once, in the order of the keys' table.
@@ -355,6 +356,10 @@ void HowToPlay::BuildPage()
                          "モンスターは倒されるまで毎回攻撃してくる。"
                          "ピモがその攻撃をかわせるかは運しだいで、確率は%1回に一度。")
                           .arg(DodgeOneIn));
+    page += Paragraph(tr("戦いもイベントも、一歩ずつ間をおいて見せる。その速さはGameメニューの「速さ」で"
+                         "「ゆっくり」「ふつう」「はやい」から選べる。ターンの途中で%1キーを押すと、"
+                         "待たずにそのターンの終わりまで見せる。")
+                          .arg(KeyName(KeyOfCommand(KeyCommand::ShowTurnEnd)).toHtmlEscaped()));
     page += Paragraph(tr("ピモの攻撃は必ず当たる。下の回数だけ攻撃するとモンスターを倒せる。"
                          "体力が%1未満になると、ピモは逃げ出してゲームオーバー。")
                           .arg(LowestStamina));

@@ -44,6 +44,10 @@ inline const Caption Captions[] = {
     {ValueBox::DefenseLevel, "defenseCaption", {488, 64, 63, 16}, Qt::AlignLeft, QColor(0x00, 0x00, 0xFF), QT_TRANSLATE_NOOP("dovik::MainWindow", "防御Lev")},
 };
 
+// The status panel that holds the captions, the value boxes and the message
+// log; they stand at the places below, which are the client area's.
+inline constexpr QRect StatusArea(304, 0, 313, 153);
+
 // Top-left corners of the value boxes: white figures on black.
 // Their object names, in the order of the corners.
 inline constexpr const char *ValueBoxNames[ValueBoxCount] = {"levelBox", "panelsTurnedBox", "coinsBox", "staminaBox",

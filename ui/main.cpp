@@ -10,6 +10,7 @@
 #include "ui/language.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
+#include "ui/session.h"
 #include "ui/version.h"
 
 #include <QApplication>
@@ -148,10 +149,10 @@ int main(int argc, char *argv[])
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     dovik::CuePlayer::SetSoundModule(dovik::SoundModuleFile(programFolder));
-    // Made before the window and ended after it: its game draws from it.
+    // Made before the session and ended after it: its game draws from it.
     dovik::CaveDealer chance(firstCave);
-    dovik::MainWindow window(chance, dovik::RecordFile(programFolder), 1.0,
-                             dovik::CueFolder(programFolder));
+    dovik::Session session(chance, dovik::RecordFile(programFolder), dovik::CueFolder(programFolder));
+    dovik::MainWindow window(session, 1.0);
     dovik::CloseOnSignal closeOnSignal(&window);
     QObject::connect(&window, &dovik::MainWindow::programEnding, &app, [] { QCoreApplication::exit(0); });
     // Reading the icon is no part of the first view (its image readers take

@@ -24,9 +24,19 @@ const struct {
 } LanguageItems[] = {{Language::Japanese, "日本語(&J)", "language(ja)"},
                      {Language::English, "&English", "language(en)"}};
 
+// In the order of Speed.
+const struct {
+    const char *text;
+    const char *objectName;
+} SpeedItems[] = {
+    {QT_TRANSLATE_NOOP("dovik::MainWindow", "ゆっくり(&S)"), "speed(slow)"},
+    {QT_TRANSLATE_NOOP("dovik::MainWindow", "ふつう(&N)"), "speed(normal)"},
+    {QT_TRANSLATE_NOOP("dovik::MainWindow", "はやい(&F)"), "speed(fast)"},
+};
+
 } // namespace
 
-MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Language language)
+MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Speed speed, Language language)
 {
     gameMenu = bar->addMenu(QString());
     gameMenu->setObjectName(QStringLiteral("gameMenu"));
@@ -49,6 +59,19 @@ MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Language language)
     sound->setObjectName(QStringLiteral("sound"));
     sound->setCheckable(true);
     sound->setChecked(soundOn);
+
+    speedMenu = gameMenu->addMenu(QString());
+    speedMenu->setObjectName(QStringLiteral("speedMenu"));
+    auto *speedGroup = new QActionGroup(speedMenu);
+    speedGroup->setExclusive(true);
+    for (const Speed each : Speeds) {
+        QAction *item = speedMenu->addAction(QString());
+        item->setObjectName(QLatin1String(SpeedItems[int(each)].objectName));
+        item->setCheckable(true);
+        speedGroup->addAction(item);
+        speeds[int(each)] = item;
+    }
+    CheckSpeed(speed);
 
     languageMenu = new QMenu(QStringLiteral("言語 / Lan&guage"), gameMenu);
     languageMenu->setObjectName(QStringLiteral("languageMenu"));
@@ -86,6 +109,9 @@ void MenuBar::Retranslate()
                                    .arg(LevelName(index)));
     records->setText(tr("High Score(&H)"));
     sound->setText(tr("Sound(&S)"));
+    speedMenu->setTitle(tr("速さ(&P)"));
+    for (const Speed each : Speeds)
+        speeds[int(each)]->setText(tr(SpeedItems[int(each)].text));
     end->setText(tr("End(&X)"));
     about->setText(tr("About(&A)"));
     howToPlay->setText(tr("遊び方(&H)"));
@@ -101,6 +127,12 @@ void MenuBar::CheckLanguage(Language language)
 {
     for (std::size_t i = 0; i < std::size(LanguageItems); ++i)
         languageItems_[i]->setChecked(LanguageItems[i].language == language);
+}
+
+void MenuBar::CheckSpeed(Speed speed)
+{
+    for (const Speed each : Speeds)
+        speeds[int(each)]->setChecked(each == speed);
 }
 
 QAction *MenuBar::languageItem(Language language) const

@@ -2,6 +2,7 @@
 
 #include "game/levels.h"
 #include "ui/language.h"
+#include "ui/speedsetting.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
@@ -15,7 +16,7 @@ class QMenuBar;
 namespace dovik {
 
 // The main window's menus: Game (New Game F5, Level, High Score, Sound,
-// 言語 / Language, End), About, and How to play F1, with their object names,
+// Speed, 言語 / Language, End), About, and How to play F1, with their object names,
 // shortcuts, check marks and texts. It only builds them: the main window
 // connects each command to what it does, and the benchmark's floor window
 // shows them bare. It links QtWidgets alone (the level names are a header's
@@ -25,8 +26,8 @@ class MenuBar {
     Q_DECLARE_TR_FUNCTIONS(dovik::MainWindow)
 
 public:
-    // Fills bar, with level, soundOn and language checked.
-    MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Language language);
+    // Fills bar, with level, soundOn, speed and language checked.
+    MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Speed speed, Language language);
 
     // Every text in the language installed now.
     void Retranslate();
@@ -34,6 +35,7 @@ public:
     // The one mark of each group: the level in play, the language on screen.
     void CheckLevel(qint16 level);
     void CheckLanguage(Language language);
+    void CheckSpeed(Speed speed);
 
     QAction *languageItem(Language language) const;
 
@@ -43,6 +45,8 @@ public:
     std::array<QAction *, LevelCount + 1> levels{}; // at the levels, EasyLevel up
     QAction *records = nullptr;
     QAction *sound = nullptr;
+    QMenu *speedMenu = nullptr;
+    std::array<QAction *, 3> speeds{}; // at the speeds, Slow first
     QMenu *languageMenu = nullptr;
     QAction *end = nullptr;
     QAction *about = nullptr;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace dovik {
 
 namespace {
@@ -24,11 +26,12 @@ void Narration::Figure(int place, const QString &caption, const QString &value)
     figures_[place] = QCoreApplication::translate("dovik::Narration", "%1 %2").arg(caption, value);
 }
 
-QString Narration::Take()
+QString Narration::Take(int lastLines)
 {
     QStringList said;
-    for (const QString &part : std::as_const(parts_))
-        said.append(Sentence(part));
+    const qsizetype from = lastLines < 0 ? 0 : std::max<qsizetype>(0, parts_.size() - lastLines);
+    for (qsizetype i = from; i < parts_.size(); ++i)
+        said.append(Sentence(parts_[i]));
     QStringList figures;
     for (const auto &[place, figure] : figures_)
         figures.append(figure);

@@ -18,8 +18,9 @@ public:
     // A figure shown anew; `place` orders the figures as the window's captions.
     void Figure(int place, const QString &caption, const QString &value);
 
-    // The step in one text, and a new step begun; empty when nothing was shown.
-    QString Take();
+    // The step in one text, and a new step begun; empty when nothing was
+    // shown. With lastLines 0 or more, only that many of its newest lines.
+    QString Take(int lastLines = -1);
     void Drop();
 
 private:

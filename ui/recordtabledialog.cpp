@@ -4,7 +4,6 @@
 #include "records/recordfile.h"
 #include "records/recordstore.h"
 #include "ui/japanesefont.h"
-#include "ui/rundialog.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -148,13 +147,17 @@ void RecordTableDialog::Confirm()
 void RecordTableDialog::ResetTable()
 {
     if (const auto failure = records_.Reset()) {
-        QMessageBox box(QMessageBox::Warning, tr("High Score"),
-                        FailureMessage(tr("ハイスコアをリセットできませんでした。"), *failure),
-                        QMessageBox::Ok, this);
-        // Disabling the dialog itself would disable the box too, its child.
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("High Score"),
+                                    FailureMessage(tr("ハイスコアをリセットできませんでした。"), *failure),
+                                    QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        // The table closes once the failure is read. Disabling the dialog
+        // itself would disable the box too, its child.
         okButton_->setEnabled(false);
         resetButton_->setEnabled(false);
-        RunDialog(box);
+        connect(box, &QDialog::finished, this, &QDialog::accept);
+        box->show();
+        return;
     }
     accept();
 }

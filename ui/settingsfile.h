@@ -4,7 +4,7 @@
 
 namespace dovik {
 
-// The player's choices kept between runs, Sound and Language, all in the
+// The player's choices kept between runs, Sound, Speed and Language, all in the
 // user's own settings (on Linux ~/.config/Dovik/Dovik.conf).
 class SettingsFile : public QSettings {
 public:

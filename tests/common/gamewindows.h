@@ -4,6 +4,7 @@
 #include "ui/mainwindow.h"
 #include "ui/newrecorddialog.h"
 #include "ui/recordtabledialog.h"
+#include "ui/session.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@
 // records of their own.
 struct GameWindows {
     GameWindows(dovik::RandomSource &random, const QString &recordFile)
-        : mainWindow(random, recordFile, 0.0), recordTableDialog(records)
+        : session(random, recordFile), mainWindow(session, 0.0), recordTableDialog(records)
     {
     }
 
@@ -27,6 +28,7 @@ struct GameWindows {
     }
 
     dovik::RecordStore records{QString()};
+    dovik::Session session;
     dovik::MainWindow mainWindow;
     dovik::NewRecordDialog newRecordDialog;
     dovik::RecordTableDialog recordTableDialog;

@@ -5,6 +5,7 @@
 #include "ui/boardgeometry.h"
 #include "ui/boardview.h"
 #include "ui/mainwindow.h"
+#include "ui/session.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -34,8 +35,9 @@ protected:
 
     void CleanupWindow()
     {
-        // The window goes first: its game holds the random source.
+        // The window goes first, then the session, whose game holds the random source.
         window_.reset();
+        session_.reset();
         if (random_)
             QCOMPARE(random_->overdrawn(), 0);
     }
@@ -43,7 +45,8 @@ protected:
     void Create(const CaveScript &cave, double pauseScale = 0.001)
     {
         cave.AddTo(*random_);
-        window_ = std::make_unique<dovik::MainWindow>(*random_, recordPath_, pauseScale);
+        session_ = std::make_unique<dovik::Session>(*random_, recordPath_);
+        window_ = std::make_unique<dovik::MainWindow>(*session_, pauseScale);
     }
 
     void Start(const CaveScript &cave, double pauseScale = 0.001)
@@ -53,9 +56,22 @@ protected:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
 
+    // A click on the panel; returns once the turn's steps are all shown.
     void Click(int panel)
     {
+        Press(panel);
+        WaitForTurn();
+    }
+
+    // A click on the panel, and back at once.
+    void Press(int panel)
+    {
         QTest::mouseClick(window_->board(), Qt::LeftButton, Qt::NoModifier, PanelCentre(panel));
+    }
+
+    void WaitForTurn()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!window_->turnPlaying(), 20000);
     }
 
     QString Label(const QString &name) const
@@ -71,6 +87,7 @@ protected:
     std::unique_ptr<QTemporaryDir> dir_;
     QString recordPath_;
     std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<dovik::Session> session_;
     std::unique_ptr<dovik::MainWindow> window_;
 };
 

@@ -7,22 +7,24 @@
 #include <QStringList>
 
 #include <array>
-#include <functional>
 #include <optional>
 
 // A GameWindow that writes each call into `calls`, in order, as a short text:
 //   "draw:12:2"  "covered"  "face:3" (the portrait's number)  "msg:<text>" (the
 //   newest log line, line 2)  "pause:1000"  "cue:\snd\Popen.wav"  "status:1=5" (the
 //   value box's index)  "portrait:show"  "monster:2:hide"  "frame:2:3"
-//   "treasure:show"  "window:off"  "board:on"  "record:<level>"  "not saved:<reason>"
+//   "treasure:show"  "window:off"  "board:on"  "not saved:<reason>"
 // Lines 0 and 1 only repeat older lines, so they are logged as
-// "line0:"/"line1:" only when logUpperLines is set. With recording off it keeps
+// "line0:"/"line1:" only when logUpperLines is set; the turn's bounds,
+// "turn:<index>" and "end:<how>" (on, lost, won, record), only when
+// logTurnBounds is set. With recording off it keeps
 // the window's state (labels, lines, visibility, enabled) and logs nothing.
 class RecordingWindow final : public dovik::GameWindow {
 public:
     QStringList calls;
     bool recording = true;
     bool logUpperLines = false;
+    bool logTurnBounds = false;
 
     std::array<QString, dovik::ValueBoxCount> labels;
     std::array<QString, 3> lines;
@@ -31,10 +33,20 @@ public:
     bool treasureVisible = false;
     std::array<bool, 4> monsterVisible{}; // 1..3
     int pausedMs = 0;
+    std::optional<dovik::TurnEnd> lastEnd;
 
-    // The name the record prompt gives, none for a prompt cut short; it may
-    // also look at the records meanwhile. Without it the prompt gives "ピモ".
-    std::function<std::optional<QString>(qint16 level)> onNewRecord;
+    void TurnBegan(qint16 index) override
+    {
+        if (logTurnBounds)
+            log([&] { return QStringLiteral("turn:%1").arg(index); });
+    }
+    void TurnEnded(dovik::TurnEnd end) override
+    {
+        lastEnd = end;
+        static const char *const names[] = {"on", "lost", "won", "record"};
+        if (logTurnBounds)
+            log([&] { return QStringLiteral("end:") + QLatin1String(names[int(end)]); });
+    }
 
     void DrawPanel(qint16 index, qint16 kind) override
     {
@@ -98,11 +110,6 @@ public:
     {
         boardEnabled = enabled;
         log([&] { return QStringLiteral("board:") + onOff(enabled); });
-    }
-    std::optional<QString> AskRecordName(qint16 level) override
-    {
-        log([&] { return QStringLiteral("record:%1").arg(level); });
-        return onNewRecord ? onNewRecord(level) : std::optional<QString>(QStringLiteral("ピモ"));
     }
     void ShowRecordsNotSaved(const dovik::FileFailure &failure) override
     {

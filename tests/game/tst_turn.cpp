@@ -405,6 +405,7 @@ void TestTurn::monsterTurn()
     QCOMPARE(int(f.state.MonstersBeaten), beaten);
     QVERIFY(f.window.windowEnabled);
     QCOMPARE(f.window.boardEnabled, beaten == 1);
+    QCOMPARE(f.window.lastEnd, std::optional(beaten == 1 ? TurnEnd::GameGoesOn : TurnEnd::Lost));
     // A lost game works out no score: the label keeps the last one.
     QCOMPARE(f.window.only({"status:6="}).isEmpty(), beaten == 0);
     QCOMPARE(f.random.remaining(), 0);
@@ -415,49 +416,48 @@ void TestTurn::win_data()
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("record");
     QTest::addColumn<int>("score");
-    QTest::addColumn<QStringList>("prompt");
+    QTest::addColumn<bool>("newRecord");
 
-    const QStringList none;
-    QTest::newRow("Easy record beaten") << 1 << 190 << 191 << QStringList{"record:1", "save"};
-    QTest::newRow("Nomal record beaten") << 2 << -100 << 0 << QStringList{"record:2", "save"};
-    QTest::newRow("Hard record beaten") << 3 << 0 << 32767 << QStringList{"record:3", "save"};
-    QTest::newRow("equal score: no record") << 2 << 690 << 690 << none;
-    QTest::newRow("first win of a run: 0 against a fresh 0") << 2 << 0 << 0 << none;
-    QTest::newRow("lower score") << 3 << 500 << -20 << none;
+    QTest::newRow("Easy record beaten") << 1 << 190 << 191 << true;
+    QTest::newRow("Nomal record beaten") << 2 << -100 << 0 << true;
+    QTest::newRow("Hard record beaten") << 3 << 0 << 32767 << true;
+    QTest::newRow("equal score: no record") << 2 << 690 << 690 << false;
+    QTest::newRow("first win of a run: 0 against a fresh 0") << 2 << 0 << 0 << false;
+    QTest::newRow("lower score") << 3 << 500 << -20 << false;
 }
 
-// The winning turn compares the score of the turn before; a record is stored,
-// then asked a name for, then saved.
+// The winning turn compares the score of the turn before. A record is stored
+// and the turn ends with it waiting for a name; once named it is saved.
 void TestTurn::win()
 {
     QFETCH(int, level);
     QFETCH(int, record);
     QFETCH(int, score);
-    QFETCH(QStringList, prompt);
+    QFETCH(bool, newRecord);
     TurnFixture f;
     f.state.CaveLevel = qint16(level);
     f.state.Score = qint16(score);
     f.records.SetPoints(qint16(level), qint16(record));
     f.records.SetName(qint16(level), "Old");
     f.moveTreasure(Clicked);
-    int pointsAtPrompt = 0;
-    f.window.onNewRecord = [&](qint16 promptLevel) -> std::optional<QString> {
-        pointsAtPrompt = f.records.Points(promptLevel);
-        return QString("ピモ");
-    };
 
     f.click(Clicked);
 
-    const QStringList expected = Opening(Clicked, PanelTreasure)
-                                 + QStringList{"cue:\\snd\\Sup.wav", "face:5", "treasure:show", "msg:『お宝発見ニャー』",
-                                               "msg:ピモ「やったー！」", "pause:2000"}
-                                 + prompt + QStringList{"window:on", "board:off"};
-    QCOMPARE(f.window.calls, expected);
-    const bool newRecord = !prompt.isEmpty();
+    const QStringList turn = Opening(Clicked, PanelTreasure)
+                             + QStringList{"cue:\\snd\\Sup.wav", "face:5", "treasure:show", "msg:『お宝発見ニャー』",
+                                           "msg:ピモ「やったー！」", "pause:2000", "window:on", "board:off"};
+    QCOMPARE(f.window.calls, turn);
+    QCOMPARE(f.window.lastEnd, std::optional(newRecord ? TurnEnd::NewRecord : TurnEnd::Won));
+    QCOMPARE(f.game.RecordWaiting(), newRecord);
+    // Stored before the prompt, under the old name until it is given.
     QCOMPARE(int(f.records.table.points[level]), newRecord ? score : record);
+    QCOMPARE(f.records.table.names[level], QString("Old"));
+
+    f.game.NameRecord("ピモ");
+    QCOMPARE(f.window.calls, turn + (newRecord ? QStringList{"save"} : QStringList{}));
     QCOMPARE(f.records.table.names[level], newRecord ? QString("ピモ") : QString("Old"));
-    if (newRecord)
-        QCOMPARE(pointsAtPrompt, score);
+    QCOMPARE(f.records.saves, newRecord ? 1 : 0);
+    QVERIFY(!f.game.RecordWaiting());
     QCOMPARE(int(f.state.Score), score);
     QVERIFY(f.window.treasureVisible);
     QCOMPARE(f.random.consumed(), 0);
@@ -467,32 +467,37 @@ void TestTurn::recordPromptEnds_data()
 {
     QTest::addColumn<bool>("named");
     QTest::addColumn<bool>("saveFails");
-    QTest::addColumn<QStringList>("prompt");
+    QTest::addColumn<QStringList>("afterPrompt");
 
-    QTest::newRow("cut short by the program's end") << false << false << QStringList{"record:2"};
+    QTest::newRow("cut short by the program's end") << false << false << QStringList{};
+    QTest::newRow("named") << true << false << QStringList{"save"};
     QTest::newRow("named, save fails") << true << true
-                                       << QStringList{"record:2", "save", "not saved:No space left on device"};
+                                       << QStringList{"save", "not saved:No space left on device"};
 }
 
 // A prompt cut short keeps the new points in memory only: no name, no save.
-// A save that fails is shown. Either way the game ends as after any win.
+// A save that fails is shown. Either way the game ends as after any win, and
+// a second name changes nothing.
 void TestTurn::recordPromptEnds()
 {
     QFETCH(bool, named);
     QFETCH(bool, saveFails);
-    QFETCH(QStringList, prompt);
+    QFETCH(QStringList, afterPrompt);
     TurnFixture f;
     f.state.Score = 500;
     f.records.SetName(2, "Old");
     f.moveTreasure(Clicked);
-    f.window.onNewRecord = [named](qint16) { return named ? std::optional<QString>("ピモ") : std::nullopt; };
     if (saveFails)
         f.records.saveFailure = FileFailure{"/cave/dovik.dat", "No space left on device"};
 
     f.click(Clicked);
+    if (named) {
+        f.game.NameRecord("ピモ");
+        f.game.NameRecord("Again");
+    }
 
-    const QStringList expected = QStringList{"window:off"} + prompt + QStringList{"window:on", "board:off"};
-    QCOMPARE(f.window.only({"record:", "save", "not saved:", "window:", "board:"}), expected);
+    const QStringList expected = QStringList{"window:off", "window:on", "board:off"} + afterPrompt;
+    QCOMPARE(f.window.only({"save", "not saved:", "window:", "board:"}), expected);
     QCOMPARE(f.records.table.points[2], qint16(500));
     QCOMPARE(f.records.table.names[2], named ? QString("ピモ") : QString("Old"));
     QCOMPARE(f.records.saves, named ? 1 : 0);
@@ -515,7 +520,8 @@ void TestTurn::firstTurnWinComparesAFreshScore()
     const int t = state.TreasurePanel;
     game.TurnPanel(qint16(t));
 
-    QCOMPARE(window.only({"record:", "save"}), QStringList{});
+    QCOMPARE(window.lastEnd, std::optional(TurnEnd::Won));
+    QVERIFY(!game.RecordWaiting());
     QCOMPARE(records.table.points[2], qint16(100));
     QCOMPARE(window.calls.last(), QString("board:off"));
 }

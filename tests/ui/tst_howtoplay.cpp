@@ -12,6 +12,7 @@
 #include "ui/boardview.h"
 #include "ui/gamekeys.h"
 #include "ui/mainwindow.h"
+#include "ui/session.h"
 #include "ui/howtoplay.h"
 #include "ui/wholewords.h"
 #include "ui/language.h"
@@ -66,6 +67,7 @@ private:
 
     QTemporaryDir dir_;
     ScriptedRandom random_;
+    std::unique_ptr<Session> session_;
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -82,7 +84,11 @@ void TestHowToPlay::init()
 {
     ApplyLanguage(Language::Japanese);
     CaveScript().AddTo(random_);
-    window_ = std::make_unique<MainWindow>(random_, dir_.filePath("dovik.dat"), 0.001);
+    window_.reset();
+
+    session_ = std::make_unique<Session>(random_, dir_.filePath("dovik.dat"));
+
+    window_ = std::make_unique<MainWindow>(*session_, 0.001);
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));

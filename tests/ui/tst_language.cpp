@@ -4,6 +4,7 @@
 #include "ui/newrecorddialog.h"
 #include "ui/recordtabledialog.h"
 #include "ui/mainwindow.h"
+#include "ui/session.h"
 #include "ui/howtoplay.h"
 #include "ui/language.h"
 #include "ui/settingsfile.h"
@@ -59,6 +60,7 @@ private:
     QTemporaryDir records_;
     ScriptedRandom random_;
     RecordStore store_{records_.filePath("dovik.dat")};
+    std::unique_ptr<Session> session_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<NewRecordDialog> newRecordDialog_;
     std::unique_ptr<RecordTableDialog> recordTableDialog_;
@@ -93,7 +95,11 @@ void TestLanguage::Open(int games)
     window_.reset();
     for (int i = 0; i < games; ++i)
         CaveScript().AddTo(random_);
-    window_ = std::make_unique<MainWindow>(random_, records_.filePath("dovik.dat"), 0.001);
+    window_.reset();
+
+    session_ = std::make_unique<Session>(random_, records_.filePath("dovik.dat"));
+
+    window_ = std::make_unique<MainWindow>(*session_, 0.001);
 }
 
 // As the player does it: the item of the Game menu's Language submenu.
@@ -244,6 +250,10 @@ void TestLanguage::switching_data()
         {"MainWindow", "level(3)", "text", "Hard", "&Hard"},
         {"MainWindow", "records", "text", "High Score(&H)", "&High Score"},
         {"MainWindow", "sound", "text", "Sound(&S)", "&Sound"},
+        {"MainWindow", "speedMenu", "title", "速さ(&P)", "S&peed"},
+        {"MainWindow", "speed(slow)", "text", "ゆっくり(&S)", "&Slow"},
+        {"MainWindow", "speed(normal)", "text", "ふつう(&N)", "&Normal"},
+        {"MainWindow", "speed(fast)", "text", "はやい(&F)", "&Fast"},
         {"MainWindow", "languageMenu", "title", "言語 / Lan&guage", "言語 / Lan&guage"},
         {"MainWindow", "language(ja)", "text", "日本語(&J)", "日本語(&J)"},
         {"MainWindow", "language(en)", "text", "&English", "&English"},
@@ -380,9 +390,9 @@ void TestLanguage::everyEnglishMenuItemHasAnAccessKey()
             keys.insert(letter);
         }
     }
-    // Game, About, How to Play; New Game, Level, High Score, Sound, Language, Exit;
-    // three levels; two languages.
-    QCOMPARE(items, 14);
+    // Game, About, How to Play; New Game, Level, High Score, Sound, Speed,
+    // Language, Exit; three levels; three speeds; two languages.
+    QCOMPARE(items, 18);
 }
 
 // A level's name never runs into its holder's, in either language; English

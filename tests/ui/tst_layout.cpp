@@ -4,6 +4,8 @@
 #include "ui/layout.h"
 #include "tests/common/cavescript.h"
 #include "tests/common/gamewindows.h"
+#include "ui/stage.h"
+#include "ui/statuspanel.h"
 #include "tests/common/scriptedrandom.h"
 
 #include <QFontInfo>
@@ -16,6 +18,12 @@
 #include <memory>
 
 using namespace dovik;
+
+// A control's place in its window's client area, through the panels it stands in.
+static QRect InClient(const QWidget *control, const QWidget *client)
+{
+    return QRect(control->mapTo(client, QPoint(0, 0)), control->size());
+}
 
 class TestLayout : public QObject {
     Q_OBJECT
@@ -119,14 +127,14 @@ void TestLayout::geometry()
     QVERIFY2(found, qPrintable(control));
     // MainWindow's positions are in its client area, below the menu bar.
     const QWidget *client = window == "MainWindow" ? windows_->mainWindow.centralWidget() : windows_->Window(window);
-    QCOMPARE(found->parentWidget(), client);
+    QVERIFY(client->isAncestorOf(found));
     if (!sizedToText) {
-        QCOMPARE(found->geometry(), geometry);
+        QCOMPARE(InClient(found, client), geometry);
         return;
     }
     const auto *label = qobject_cast<QLabel *>(found);
     QVERIFY(label);
-    QCOMPARE(found->pos(), geometry.topLeft());
+    QCOMPARE(InClient(found, client).topLeft(), geometry.topLeft());
     QCOMPARE(found->height(), geometry.height());
     QVERIFY(found->width() >= geometry.width());
     QVERIFY(found->width() >= label->fontMetrics().horizontalAdvance(label->text()));
@@ -166,7 +174,7 @@ void TestLayout::windowFollowsTheLayoutTable()
     for (const layout::Caption &caption : layout::Captions) {
         const auto *label = client->findChild<QLabel *>(caption.name);
         QVERIFY2(label, caption.name);
-        QCOMPARE(label->geometry(), caption.geometry);
+        QCOMPARE(InClient(label, client), caption.geometry);
         QCOMPARE(label->text(), QString::fromUtf8(caption.text));
         QCOMPARE(label->font().pixelSize(), layout::CaptionPixels);
         QCOMPARE(label->palette().color(QPalette::WindowText), caption.colour);
@@ -174,19 +182,19 @@ void TestLayout::windowFollowsTheLayoutTable()
     }
     for (int i = 0; i < 7; ++i) {
         const auto *box = client->findChild<QLabel *>(QString(layout::ValueBoxNames[i]));
-        QCOMPARE(box->geometry(), QRect(layout::ValueBoxCorners[i], layout::ValueBoxSize));
+        QCOMPARE(InClient(box, client), QRect(layout::ValueBoxCorners[i], layout::ValueBoxSize));
         QCOMPARE(box->font().pixelSize(), layout::ValueBoxPixels);
         QCOMPARE(box->palette().color(QPalette::WindowText), QColor(layout::ValueBoxText));
         QCOMPARE(box->palette().color(QPalette::Window), QColor(layout::ValueBoxGround));
     }
-    QCOMPARE(client->findChild<QWidget *>("messageFrame")->geometry(), layout::MessageFrame);
+    QCOMPARE(InClient(client->findChild<QWidget *>("messageFrame"), client), layout::MessageFrame);
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(client->findChild<QWidget *>(QString("messageLine(%1)").arg(i))->geometry(), layout::MessageLine(i));
+        QCOMPARE(InClient(client->findChild<QWidget *>(QString("messageLine(%1)").arg(i)), client), layout::MessageLine(i));
     QCOMPARE(client->findChild<QWidget *>("stage")->geometry(), layout::Stage);
     for (int kind = 1; kind <= 3; ++kind)
-        QCOMPARE(client->findChild<QWidget *>(QString("monster%1").arg(kind))->pos(), layout::MonsterCorners[kind]);
-    QCOMPARE(client->findChild<QWidget *>("portrait")->geometry(), layout::PortraitArea);
-    QCOMPARE(client->findChild<QWidget *>("treasure")->geometry(), layout::TreasureArea);
+        QCOMPARE(InClient(client->findChild<QWidget *>(QString("monster%1").arg(kind)), client).topLeft(), layout::MonsterCorners[kind]);
+    QCOMPARE(InClient(client->findChild<QWidget *>("portrait"), client), layout::PortraitArea);
+    QCOMPARE(InClient(client->findChild<QWidget *>("treasure"), client), layout::TreasureArea);
 }
 
 void TestLayout::labelLooks_data()
@@ -258,12 +266,12 @@ void TestLayout::stacking()
     QCOMPARE(client->childAt(400, 140)->objectName(), QString("messageLine(2)"));
     QCOMPARE(client->childAt(540, 260)->objectName(), QString("portrait"));
     QCOMPARE(client->childAt(340, 200)->objectName(), QString("stage"));
-    windows_->mainWindow.SetTreasureVisible(true);
+    windows_->mainWindow.stage()->SetTreasureVisible(true);
     QCOMPARE(client->childAt(420, 330)->objectName(), QString("treasure"));
-    windows_->mainWindow.SetTreasureVisible(false);
-    windows_->mainWindow.SetMonsterVisible(MonsterKind::Dragon, true);
+    windows_->mainWindow.stage()->SetTreasureVisible(false);
+    windows_->mainWindow.stage()->SetMonsterVisible(MonsterKind::Dragon, true);
     QCOMPARE(client->childAt(340, 200)->objectName(), QString("monster3"));
-    windows_->mainWindow.SetMonsterVisible(MonsterKind::Dragon, false);
+    windows_->mainWindow.stage()->SetMonsterVisible(MonsterKind::Dragon, false);
 }
 
 void TestLayout::messageLineClipsAndNeverGrows()
@@ -271,9 +279,9 @@ void TestLayout::messageLineClipsAndNeverGrows()
     auto *line = windows_->mainWindow.centralWidget()->findChild<QLabel *>("messageLine(1)");
     const QString text = QString("ピモ「反応なし・・この近くには埋まってないみたいだな」").repeated(3);
     QVERIFY(line->fontMetrics().horizontalAdvance(text) > line->width());
-    windows_->mainWindow.SetMessageLine(1, text);
+    windows_->mainWindow.statusPanel()->SetMessageLine(1, text);
     QCOMPARE(line->text(), text);
-    QCOMPARE(line->geometry(), QRect(305, 112, 310, 17));
+    QCOMPARE(InClient(line, windows_->mainWindow.centralWidget()), QRect(305, 112, 310, 17));
     QVERIFY(!line->wordWrap());
     // The face fits the 17 px line.
     QVERIFY(line->fontMetrics().height() <= 17);

@@ -11,6 +11,8 @@
 #include "ui/boardview.h"
 #include "ui/closeonsignal.h"
 #include "ui/picturebox.h"
+#include "ui/session.h"
+#include "ui/stage.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -84,7 +86,8 @@ private slots:
     void keyboardTurnTurnsTheCursorPanel();
     void screenReaderNamesAndValues();
 
-    void closingDuringABattleEndsTheTurnAtOnce();
+    void closingDuringATurnEndsItAtOnce_data();
+    void closingDuringATurnEndsItAtOnce();
     void closingDuringTheNameDialogSavesNothing();
     void endThroughItsMenuItem();
     void closingWhileADialogIsOpen_data();
@@ -143,17 +146,27 @@ void TestMainWindow::menus()
     QCOMPARE(bar[2]->shortcut(), QKeySequence(Qt::Key_F1));
 
     const QList<QAction *> game = bar[0]->menu()->actions();
-    QCOMPARE(game.size(), 7);
+    QCOMPARE(game.size(), 8);
     QCOMPARE(game[0]->text(), QString("New Game(&N)"));
     QCOMPARE(game[0]->shortcut(), QKeySequence(Qt::Key_F5));
     QCOMPARE(game[1]->text(), QString("Level(&L)"));
     QCOMPARE(game[2]->text(), QString("High Score(&H)"));
     QCOMPARE(game[3]->text(), QString("Sound(&S)"));
     QVERIFY(game[3]->isCheckable());
-    QCOMPARE(game[4]->text(), QString("言語 / Lan&guage"));
+    QCOMPARE(game[4]->text(), QString("速さ(&P)"));
     QVERIFY(game[4]->menu());
-    QVERIFY(game[5]->isSeparator());
-    QCOMPARE(game[6]->text(), QString("End(&X)"));
+    QCOMPARE(game[5]->text(), QString("言語 / Lan&guage"));
+    QVERIFY(game[5]->menu());
+    QVERIFY(game[6]->isSeparator());
+    QCOMPARE(game[7]->text(), QString("End(&X)"));
+
+    // Normal is the game's own pace, and the one a first run plays at.
+    const QList<QAction *> speeds = game[4]->menu()->actions();
+    QCOMPARE(speeds.size(), 3);
+    QCOMPARE(speeds[0]->text(), QString("ゆっくり(&S)"));
+    QCOMPARE(speeds[1]->text(), QString("ふつう(&N)"));
+    QCOMPARE(speeds[2]->text(), QString("はやい(&F)"));
+    QVERIFY(!speeds[0]->isChecked() && speeds[1]->isChecked() && !speeds[2]->isChecked());
 
     QVERIFY(game[1]->menu());
     const QList<QAction *> levels = game[1]->menu()->actions();
@@ -162,7 +175,7 @@ void TestMainWindow::menus()
     QCOMPARE(levels[1]->text(), QString("Nomal"));
     QCOMPARE(levels[2]->text(), QString("Hard"));
     QVERIFY(!levels[0]->isChecked() && levels[1]->isChecked() && !levels[2]->isChecked());
-    for (QAction *action : game + levels + bar)
+    for (QAction *action : game + levels + speeds + bar)
         QVERIFY(action->isEnabled() && action->isVisible());
 }
 
@@ -210,7 +223,7 @@ void TestMainWindow::aboutBox()
         box->button(QMessageBox::Ok)->click();
     });
     window_->findChild<QAction *>("about")->trigger();
-    QVERIFY(modal.done());
+    QTRY_VERIFY(modal.done());
     QCOMPARE(text, QString("Dovik Ver.1.10"));
     QCOMPARE(title, QString("ﾊﾞｰｼﾞｮﾝ情報"));
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -229,7 +242,7 @@ static QString AboutText(MainWindow &window)
         box->button(QMessageBox::Ok)->click();
     });
     window.findChild<QAction *>("about")->trigger();
-    return modal.done() ? text : QStringLiteral("(no About box came up)");
+    return QTest::qWaitFor([&] { return modal.done(); }, 5000) ? text : QStringLiteral("(no About box came up)");
 }
 
 // A cave asked for by number (dovik --cave) is played at its level, and the
@@ -237,7 +250,8 @@ static QString AboutText(MainWindow &window)
 void TestMainWindow::aboutBoxNamesTheCaveInPlay()
 {
     CaveDealer dealer(3000000007);
-    MainWindow window(dealer, recordPath_, 0.001);
+    Session session(dealer, recordPath_);
+    MainWindow window(session, 0.001);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.centralWidget()->findChild<QLabel *>("levelBox")->text(), QString("Hard"));
@@ -266,7 +280,7 @@ void TestMainWindow::recordsItemShowsTheTable()
         window->findChild<QPushButton *>("okButton")->click();
     });
     window_->findChild<QAction *>("records")->trigger();
-    QVERIFY(modal.done());
+    QTRY_VERIFY(modal.done());
     QCOMPARE(shown, QStringList({"ピモ", "-5"}));
 }
 
@@ -316,7 +330,7 @@ void TestMainWindow::nothingStartsDuringATurn()
 
     // Inside the coin's pause: a click on another panel and F5.
     QTimer::singleShot(0, this, [&] {
-        Click(1);
+        Press(1);
         QTest::keyClick(window_.get(), Qt::Key_F5);
     });
     Click(0);
@@ -398,7 +412,7 @@ void TestMainWindow::wonGameWithNewRecord()
         });
 
     Click(100);
-    QVERIFY(modal.done());
+    QTRY_VERIFY(modal.done());
     const QString levelName = QStringList{"Easy", "Nomal", "Hard"}[level - 1];
     QCOMPARE(caption, levelName + "のハイスコアです");
     QCOMPARE(window_->records().table().names[level], QString("Pimo"));
@@ -474,7 +488,7 @@ void TestMainWindow::boardHoldsFocusAtStartAndAfterADialog()
     ModalScript modal;
     modal.Add([](QWidget *window) { qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click(); });
     window_->findChild<QAction *>("about")->trigger();
-    QVERIFY(modal.done());
+    QTRY_VERIFY(modal.done());
     QTRY_VERIFY(window_->isActiveWindow());
     QVERIFY(window_->board()->hasFocus());
 }
@@ -510,7 +524,7 @@ void TestMainWindow::everyMenuCommandIsOffDuringATurnAndADialog()
         qobject_cast<QMessageBox *>(window)->button(QMessageBox::Ok)->click();
     });
     window_->findChild<QAction *>("about")->trigger();
-    QVERIFY(modal.done());
+    QTRY_VERIFY(modal.done());
     QCOMPARE(onDuringDialog, QStringList());
     QCOMPARE(anyEnabled().size(), actions.size());
 }
@@ -537,6 +551,7 @@ void TestMainWindow::keysDoNothingDuringATurnOrAfterTheGameEnds()
         cursorDuringTurn = board->cursorPanel();
     });
     QTest::keyClick(board, Qt::Key_Space);
+    WaitForTurn();
     QCOMPARE(cursorDuringTurn, 0);
     QCOMPARE(window_->state().PanelsTurned, qint16(1));
     QCOMPARE(window_->state().PanelTurned[1], qint16(0));
@@ -548,6 +563,7 @@ void TestMainWindow::keysDoNothingDuringATurnOrAfterTheGameEnds()
     QTest::keyClick(board, Qt::Key_Right);
     QTest::keyClick(board, Qt::Key_Right);
     QTest::keyClick(board, Qt::Key_Enter);
+    WaitForTurn();
     QCOMPARE(window_->state().PanelTurned[2], qint16(1));
     QCOMPARE(board->input(), BoardInput::Finished);
     QVERIFY(board->hasFocus());
@@ -575,6 +591,7 @@ void TestMainWindow::keyboardTurnTurnsTheCursorPanel()
     QCOMPARE(focus, window_->board());
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Return})
         QTest::keyClick(focus, key);
+    WaitForTurn();
     QCOMPARE(window_->state().PanelTurned[41], qint16(1));
     QCOMPARE(Label("coinsBox"), QString("1"));
     QCOMPARE(Log().at(1), QString("金貨を見つけた！"));
@@ -625,30 +642,41 @@ void TestMainWindow::screenReaderNamesAndValues()
     // The sensor found nothing near: portrait 4.
     QCOMPARE(named("portrait"), QString("ピモ、あごに手を当てて首をかしげる"));
 
-    window_->ShowMonsterFrame(MonsterKind::Beast, 2);
+    window_->stage()->ShowMonsterFrame(MonsterKind::Beast, 2);
     QCOMPARE(named("monster2"), QString("毛むくじゃらの獣、おそいかかる"));
-    window_->ShowMonsterFrame(MonsterKind::Dragon, 3);
+    window_->stage()->ShowMonsterFrame(MonsterKind::Dragon, 3);
     QCOMPARE(named("monster3"), QString("赤いドラゴン、やられた"));
 }
 
-void TestMainWindow::closingDuringABattleEndsTheTurnAtOnce()
+void TestMainWindow::closingDuringATurnEndsItAtOnce_data()
 {
+    QTest::addColumn<qint16>("kind");
+    QTest::newRow("in the coin's pause") << qint16(PanelCoin);
+    QTest::newRow("in a battle") << qint16(PanelMonster1);
+}
+
+// The turn was decided when it began: closing stops its playback where it
+// is, and nothing of it is left to run or to save.
+void TestMainWindow::closingDuringATurnEndsItAtOnce()
+{
+    QFETCH(qint16, kind);
     CaveScript cave;
     cave.treasure = 300;
-    cave.placed[PanelMonster1] = {1};
-    // Pauses of minutes: the turn can only end soon if closing cuts them short.
+    cave.placed[kind] = {1};
+    // Pauses of minutes: the turn's steps can only be over if closing ends them.
     Start(cave, 1000.0);
     random_->AddChoice(5, 10);
     random_->AddChoice(5, 10);
     QSignalSpy ending(window_.get(), &MainWindow::programEnding);
+    const QMap<QString, QByteArray> before = Snapshot(dir_->path());
 
-    QTimer::singleShot(0, this, [&] { window_->close(); });
-    Click(1);
+    Press(1);
+    QVERIFY(window_->turnPlaying());
+    window_->close();
     QCOMPARE(ending.count(), 1);
-    QVERIFY(window_->isClosing());
+    QVERIFY(!window_->turnPlaying());
     QVERIFY(!window_->isVisible());
-    // Whatever the turn still does, pauses return at once.
-    window_->Pause(32767);
+    QCOMPARE(Snapshot(dir_->path()), before);
 }
 
 void TestMainWindow::closingDuringTheNameDialogSavesNothing()
@@ -666,7 +694,7 @@ void TestMainWindow::closingDuringTheNameDialogSavesNothing()
         window_->close();
     });
     Click(100);
-    QVERIFY(modal.done());
+    QTRY_VERIFY(modal.done());
     QCOMPARE(ending.count(), 1);
     QCOMPARE(window_->records().table().names[2], QString("Nothing"));
     RecordTable file;
@@ -691,7 +719,6 @@ void TestMainWindow::endThroughItsMenuItem()
     QTest::keyClick(menu, Qt::Key_X);
     QTRY_COMPARE(ending.count(), 1);
     QVERIFY(!window_->isVisible());
-    QVERIFY(window_->isClosing());
 }
 
 void TestMainWindow::closingWhileADialogIsOpen_data()
@@ -798,7 +825,7 @@ void TestMainWindow::closingWhileADialogIsOpen()
     }
 
     QTRY_COMPARE(ending.count(), 1);
-    QVERIFY(modal.done());
+    QTRY_VERIFY(modal.done());
     QVERIFY(!window_->isVisible());
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!window->isVisible(), qPrintable(window->windowTitle()));
@@ -845,7 +872,7 @@ void TestMainWindow::saveAfterAFailedLoad()
 
     Click(0);
     Click(100);
-    QVERIFY(modal.done());
+    QTRY_VERIFY(modal.done());
 
     if (readableAgain) {
         QCOMPARE(ReadBytes(recordPath_), QByteArray("Aki\r\n 120 \r\nPimo\r\n 690 \r\nChi\r\n-7 \r\n"));

@@ -142,8 +142,8 @@ void TestRecordTableDialog::resetFailureNamesTheFile()
     });
     poll.start(5);
     QTest::mouseClick(dialog.findChild<QPushButton *>("resetButton"), Qt::LeftButton);
-    QVERIFY2(shown.contains(QDir::toNativeSeparators(path_)), qPrintable(shown));
-    QVERIFY(!dialog.isVisible());
+    QTRY_VERIFY2(shown.contains(QDir::toNativeSeparators(path_)), qPrintable(shown));
+    QTRY_VERIFY(!dialog.isVisible());
 }
 
 // A screen reader reads each button by its caption and the table's texts as shown.

@@ -1,6 +1,7 @@
 // The main window's board at the screen's scale factor, as painted: CTest runs
 // this suite once for each of QT_SCALE_FACTOR 1, 1.25, 1.5, 1.75 and 2.
 #include "ui/mainwindow.h"
+#include "ui/session.h"
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
@@ -31,6 +32,7 @@ private:
 
     QTemporaryDir dir_;
     std::unique_ptr<ScriptedRandom> random_;
+    std::unique_ptr<Session> session_;
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -55,7 +57,11 @@ void TestScaleFactor::Start()
     CaveScript cave;
     cave.treasure = 499;
     cave.AddTo(*random_);
-    window_ = std::make_unique<MainWindow>(*random_, dir_.filePath("dovik.dat"), 0.0);
+    window_.reset();
+
+    session_ = std::make_unique<Session>(*random_, dir_.filePath("dovik.dat"));
+
+    window_ = std::make_unique<MainWindow>(*session_, 0.0);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }

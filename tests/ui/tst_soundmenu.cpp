@@ -1,6 +1,7 @@
 // The Sound item of the Game menu: on at first, it turns every cue off and on,
 // and the choice outlives the window. The settings live in a private home.
 #include "ui/mainwindow.h"
+#include "ui/session.h"
 
 #include "tests/common/cavescript.h"
 #include "tests/common/scriptedrandom.h"
@@ -38,6 +39,7 @@ private:
     QTemporaryDir home_;
     QTemporaryDir records_;
     ScriptedRandom random_;
+    std::unique_ptr<Session> session_;
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -65,7 +67,11 @@ void TestSoundMenu::Open()
 {
     window_.reset();
     CaveScript().AddTo(random_);
-    window_ = std::make_unique<MainWindow>(random_, records_.filePath("dovik.dat"), 0.001);
+    window_.reset();
+
+    session_ = std::make_unique<Session>(random_, records_.filePath("dovik.dat"));
+
+    window_ = std::make_unique<MainWindow>(*session_, 0.001);
 }
 
 void TestSoundMenu::onAtFirst()

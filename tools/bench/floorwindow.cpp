@@ -41,7 +41,8 @@ int main(int argc, char *argv[])
 
     // The game's own menus as a first run shows them (Nomal, sound on, in
     // Japanese), leading nowhere.
-    const dovik::MenuBar menus(window.menuBar(), dovik::DefaultLevel, true, dovik::Language::Japanese);
+    const dovik::MenuBar menus(window.menuBar(), dovik::DefaultLevel, true, dovik::Speed::Normal,
+                              dovik::Language::Japanese);
 
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     dovik::ReportFirstFrameIfAsked(client);

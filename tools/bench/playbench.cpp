@@ -1,5 +1,5 @@
-// The play figures of `make bench`: how closely MainWindow's Pause keeps its time in
-// the real window and how much CPU it takes meanwhile, and how many turns per
+// The play figures of `make bench`: how closely the playback of a turn keeps
+// its pauses' times in the real window and how much CPU it takes meanwhile, and how many turns per
 // second the rules run with a window that does nothing, and how long the sound
 // module takes from the request to load it to ready to play.
 #include "game/cues.h"
@@ -9,8 +9,10 @@
 #include "tests/common/recordingwindow.h"
 #include "tests/common/seededrandom.h"
 #include "sound/cueplayer.h"
+#include "ui/boardview.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
+#include "ui/session.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,11 +47,19 @@ double Percentile(std::vector<double> values, double p)
     return values[std::clamp<size_t>(rank, 1, values.size()) - 1];
 }
 
+// A game played in the real window at Normal speed, turn after turn, until
+// `pauses` pauses of its playback have ended: how late each came against the
+// time it was due, and the CPU the window took meanwhile.
 void PauseFigures(int pauses)
 {
     QTemporaryDir folder;
     SeededRandom random(20261213);
-    MainWindow window(random, folder.filePath(QStringLiteral("dovik.dat")), 1.0);
+    Session session(random, folder.filePath(QStringLiteral("dovik.dat")));
+    // No win is a record, so no prompt comes up between the turns.
+    for (qint16 level = EasyLevel; level <= LevelCount; ++level)
+        session.records.SetPoints(level, 32767);
+    MainWindow window(session, 1.0);
+    window.ChooseSpeed(Speed::Normal);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::printf("Pause: the window was not shown\n");
@@ -57,26 +67,33 @@ void PauseFigures(int pauses)
     }
     QTest::qWait(200);
 
-    // The game's own durations and the ends of the range, in turn.
-    const qint16 durations[] = {100, 300, 500, 1000, 2000};
-    std::vector<double> errors;
-    double pausedSeconds = 0, cpuSeconds = 0;
-    for (int i = 0; i < pauses; ++i) {
-        const qint16 ms = durations[i % 5];
+    std::vector<double> lateness;
+    QObject::connect(&session.playback, &Playback::pauseEnded, [&](double lateMs) { lateness.push_back(lateMs); });
+    std::mt19937 order(7);
+    double playedSeconds = 0, cpuSeconds = 0;
+    while (int(lateness.size()) < pauses) {
+        std::vector<int> covered;
+        for (int i = 0; i < PanelCount; ++i)
+            if (!session.state.PanelTurned[i])
+                covered.push_back(i);
+        if (window.board()->input() == BoardInput::Finished || covered.empty()) {
+            window.StartNewGame();
+            continue;
+        }
         QElapsedTimer clock;
         const double cpuBefore = CpuSeconds();
         clock.start();
-        window.Pause(ms);
-        const double elapsed = double(clock.nsecsElapsed()) / 1e6;
+        session.game.TurnPanel(qint16(covered[order() % covered.size()]));
+        while (window.turnPlaying())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         cpuSeconds += CpuSeconds() - cpuBefore;
-        pausedSeconds += elapsed / 1e3;
-        errors.push_back(std::abs(elapsed - ms));
+        playedSeconds += double(clock.nsecsElapsed()) / 1e9;
     }
-    std::printf("Pause in the real window, %d pauses of 100 to 2000 ms: error median %.2f ms, "
-                "p95 %.2f ms, max %.2f ms; CPU %.2f%% of a core while pausing "
+    std::printf("Turns played back in the real window, %zu pauses of 300 to 2000 ms: lateness median %.2f ms, "
+                "p95 %.2f ms, max %.2f ms; CPU %.2f%% of a core while playing "
                 "(goals: median ≤ 1 ms, p95 ≤ 3 ms, under 1%%)\n",
-                pauses, Percentile(errors, 0.5), Percentile(errors, 0.95),
-                *std::max_element(errors.begin(), errors.end()), 100.0 * cpuSeconds / pausedSeconds);
+                lateness.size(), Percentile(lateness, 0.5), Percentile(lateness, 0.95),
+                *std::max_element(lateness.begin(), lateness.end()), 100.0 * cpuSeconds / playedSeconds);
 }
 
 // What the game pays the first time it shows a picture that start-up left

@@ -1,0 +1,79 @@
+#include "ui/narrator.h"
+
+#include "ui/announcer.h"
+
+#include <QCoreApplication>
+
+namespace dovik {
+
+// The texts were the main window's first, and are translated as such.
+
+void Narrator::TurnBegan(qint16 panel)
+{
+    turnPanel_ = panel;
+    showingEnd_ = false;
+}
+
+void Narrator::PanelShown(qint16 panel, const QString &name)
+{
+    if (turnPanel_ == panel) {
+        narration_.Panel(name);
+        turnPanel_.reset();
+    }
+}
+
+void Narrator::Pause()
+{
+    // A battle is read a step at a time, as it is shown.
+    if (!showingEnd_)
+        Speak();
+}
+
+void Narrator::Speak()
+{
+    // Shown at once, the lines the log scrolled past are not said: only the
+    // three the log ends on.
+    announcer_.Say(narration_.Take(showingEnd_ ? 3 : -1));
+}
+
+void Narrator::TurnEnded(TurnEnd end, const QString &score)
+{
+    Speak();
+    showingEnd_ = false;
+    turnPanel_.reset();
+    won_ = end != TurnEnd::Lost;
+    if (end == TurnEnd::Lost || end == TurnEnd::Won)
+        GameOver(score);
+}
+
+void Narrator::GameOver(const QString &score)
+{
+    announcer_.Say(
+        won_ ? QCoreApplication::translate("dovik::MainWindow", "お宝を見つけた！スコアは%1。F5キーで新しいゲームを始めます。")
+                   .arg(score)
+             : QCoreApplication::translate("dovik::MainWindow", "ゲームオーバー。スコアは%1。F5キーで新しいゲームを始めます。")
+                   .arg(score));
+}
+
+void Narrator::ShowingEnd()
+{
+    announcer_.Clear();
+    narration_.Drop();
+    showingEnd_ = true;
+}
+
+void Narrator::Refused(const QString &score)
+{
+    announcer_.Clear();
+    GameOver(score);
+}
+
+void Narrator::NewGame(const QString &level, const QString &line)
+{
+    narration_.Drop();
+    announcer_.Clear();
+    //: Said when a new game starts: its level, then its opening log line.
+    announcer_.Say(QCoreApplication::translate("dovik::MainWindow", "新しいゲーム、洞窟のレベルは%1。%2").arg(level, line));
+}
+
+} // namespace dovik

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/turnend.h"
+#include "ui/narration.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+namespace dovik {
+
+class Announcer;
+
+// What a screen reader is told of the game, from the turn's steps as they are
+// shown: the panel turned, the new log lines and the figures that changed,
+// said at each pause and at the turn's end, then the game's outcome once it
+// is over.
+class Narrator {
+public:
+    explicit Narrator(Announcer &announcer) : announcer_(announcer) {}
+
+    void TurnBegan(qint16 panel);
+    // A panel drawn anew, named by its tile: the turn's own is said first.
+    void PanelShown(qint16 panel, const QString &name);
+    void Line(const QString &text) { narration_.Line(text); }
+    void Figure(int place, const QString &caption, const QString &value)
+    {
+        narration_.Figure(place, caption, value);
+    }
+    // A pause begins: what was shown before it is said now.
+    void Pause();
+    // The turn ends; a lost or won game says its outcome with the score. A new
+    // record's outcome waits for GameOver, after its holder's name.
+    void TurnEnded(TurnEnd end, const QString &score);
+    void GameOver(const QString &score);
+    // The player asked for the turn's end at once: what the reader still had
+    // to say is old news, and what the turn came to is said once, at its end.
+    void ShowingEnd();
+    // A key or a click after the game's end: the outcome again.
+    void Refused(const QString &score);
+    // A new game at a level (its spoken name), with its opening log line.
+    void NewGame(const QString &level, const QString &line);
+    // What was shown is no news to be read out.
+    void Drop() { narration_.Drop(); }
+
+private:
+    void Speak();
+
+    Announcer &announcer_;
+    Narration narration_;
+    std::optional<qint16> turnPanel_; // the panel turned, until it is named
+    bool won_ = false;                // how the last game ended
+    bool showingEnd_ = false;
+};
+
+} // namespace dovik
