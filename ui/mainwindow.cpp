@@ -4,6 +4,7 @@
 #include "ui/accessiblenames.h"
 #include "ui/afterexposed.h"
 #include "ui/boardview.h"
+#include "ui/dialoghost.h"
 #include "ui/firstframe.h"
 #include "ui/gamekeys.h"
 #include "ui/gamescreen.h"
@@ -21,14 +22,12 @@
 #include "ui/version.h"
 
 #include "game/levels.h"
-#include "game/tiles.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -38,9 +37,8 @@ MainWindow::MainWindow(Session &session, double pauseScale)
     : session_(session), pauseScale_(pauseScale), tiles_(devicePixelRatioF())
 {
     setWindowTitle(QStringLiteral("Dovik"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DefaultGothic());
 
     BuildControls();
@@ -97,6 +95,7 @@ void MainWindow::BuildControls()
     announcer_ = new Announcer(pauseScale_, client_);
     narrator_ = std::make_unique<Narrator>(*announcer_);
     screen_ = new GameScreen(session_.state, *board_, *status_, *stage_, session_.cues, *narrator_, this);
+    dialogs_ = new DialogHost(this);
 
     connect(board_, &BoardView::panelChosen, this, [this](int panel) {
         announcer_->Clear();
@@ -106,6 +105,7 @@ void MainWindow::BuildControls()
     connect(board_, &BoardView::cursorMoved, announcer_, &Announcer::Clear);
     connect(board_, &BoardView::refused, this, [this] { narrator_->Refused(status_->Value(ValueBox::Score)); });
     connect(screen_, &GameScreen::inputChanged, this, &MainWindow::UpdateInput);
+    connect(dialogs_, &DialogHost::openChanged, this, &MainWindow::UpdateInput);
     connect(screen_, &GameScreen::turnEnded, this, &MainWindow::TurnShown);
     connect(screen_, &GameScreen::recordsNotSaved, this, [this](const FileFailure &failure) {
         ShowFileFailure(tr("ハイスコアを保存できませんでした。"), failure);
@@ -114,14 +114,7 @@ void MainWindow::BuildControls()
 
 void MainWindow::BuildMenus()
 {
-    QMenuBar *bar = menuBar();
-    // A disabled menu bar keeps its look, as the rest of the window does.
-    QPalette palette = bar->palette();
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    bar->setPalette(palette);
-
-    menus_ = std::make_unique<MenuBar>(bar, DefaultLevel, session_.cues.SoundOn(), LoadSpeed(),
+    menus_ = std::make_unique<MenuBar>(menuBar(), DefaultLevel, session_.cues.SoundOn(), LoadSpeed(),
                                        CurrentLanguage());
     connect(menus_->newGame, &QAction::triggered, this, &MainWindow::StartNewGame);
     for (qint16 level = EasyLevel; level <= LevelCount; ++level)
@@ -176,15 +169,12 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // No turn waits below this handler: the rules decided it before its
-    // playback began. So the playback and the sound stop, every dialog closes
-    // unanswered (a record prompt saves nothing), and the program can end.
+    // playback began. So the playback and the sound stop, the dialogs close
+    // unanswered, and the program can end.
     event->accept();
     session_.playback.Stop();
     session_.cues.StopAll();
-    for (QDialog *dialog : findChildren<QDialog *>()) {
-        dialog->blockSignals(true);
-        dialog->done(QDialog::Rejected);
-    }
+    dialogs_->CloseAll();
     emit programEnding();
 }
 
@@ -213,7 +203,7 @@ void MainWindow::ChooseLevel(qint16 level)
 
 void MainWindow::ShowRecords()
 {
-    OpenDialog(new RecordTableDialog(session_.records, this));
+    dialogs_->Open(new RecordTableDialog(session_.records, this));
 }
 
 void MainWindow::SwitchSound(bool on)
@@ -242,7 +232,7 @@ void MainWindow::ShowAbout()
     // The number that replays this cave (dovik --cave).
     if (state().CaveNumber != 0)
         prompt += QLatin1Char('\n') + tr("洞窟番号：%1").arg(state().CaveNumber);
-    OpenDialog(new QMessageBox(QMessageBox::NoIcon, tr("ﾊﾞｰｼﾞｮﾝ情報"), prompt, QMessageBox::Ok, this));
+    dialogs_->Open(new QMessageBox(QMessageBox::NoIcon, tr("ﾊﾞｰｼﾞｮﾝ情報"), prompt, QMessageBox::Ok, this));
 }
 
 void MainWindow::ShowHowToPlay()
@@ -272,29 +262,12 @@ void MainWindow::RenderForRatio(qreal ratio)
     stage_->SetRatio(ratio);
 }
 
-namespace {
-
-// Every command of a menu and of its submenus. A menu bar that the desktop
-// shows outside the window runs the actions themselves, so disabling the
-// QMenuBar alone would leave them working.
-void SetActionsEnabled(const QList<QAction *> &actions, bool enabled)
-{
-    for (QAction *action : actions) {
-        action->setEnabled(enabled);
-        if (QMenu *menu = action->menu())
-            SetActionsEnabled(menu->actions(), enabled);
-    }
-}
-
-} // namespace
-
 void MainWindow::UpdateInput()
 {
     // MainWindow itself stays enabled, so it goes on painting and can still be
     // closed; the board, the menus and F5 take no input. The board keeps the focus.
-    const bool busy = screen_->turnRunning() || dialogsOpen_ > 0;
-    menuBar()->setEnabled(!busy);
-    SetActionsEnabled(menuBar()->actions(), !busy);
+    const bool busy = screen_->turnRunning() || dialogs_->anyOpen();
+    menus_->SetEnabled(!busy);
     board_->SetInput(busy ? BoardInput::Busy : screen_->gameOpen() ? BoardInput::Open : BoardInput::Finished);
     board_->setFocus();
 }
@@ -310,7 +283,7 @@ void MainWindow::AskRecordName()
     auto *dialog = new NewRecordDialog(this);
     dialog->SetLevel(state().CaveLevel);
     dialog->SetScore(state().Score);
-    OpenDialog(dialog, [this, dialog](int result) {
+    dialogs_->Open(dialog, [this, dialog](int result) {
         if (result == QDialog::Accepted)
             session_.game.NameRecord(dialog->Name());
         narrator_->GameOver(status_->Value(ValueBox::Score));
@@ -319,31 +292,8 @@ void MainWindow::AskRecordName()
 
 void MainWindow::ShowFileFailure(const QString &what, const FileFailure &failure)
 {
-    OpenDialog(new QMessageBox(QMessageBox::Warning, QStringLiteral("Dovik"), FailureMessage(what, failure),
+    dialogs_->Open(new QMessageBox(QMessageBox::Warning, QStringLiteral("Dovik"), FailureMessage(what, failure),
                                QMessageBox::Ok, this));
-}
-
-void MainWindow::OpenDialog(QDialog *dialog, std::function<void(int result)> then)
-{
-    // Not modal: Qt drops the close button's request of a window that a modal
-    // dialog blocks, and closing the main window must end the program
-    // whatever is open. The window takes no input meanwhile instead.
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::NonModal);
-    ++dialogsOpen_;
-    UpdateInput();
-    connect(dialog, &QDialog::finished, this, [this, then = std::move(then)](int result) {
-        --dialogsOpen_;
-        UpdateInput();
-        // The keys go back to the board, also where no window manager hands
-        // the activation back from a closed dialog.
-        activateWindow();
-        if (then)
-            then(result);
-    });
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
 }
 
 } // namespace dovik

@@ -10,14 +10,12 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
-
-class QDialog;
 
 namespace dovik {
 
 class BoardView;
+class DialogHost;
 class GameScreen;
 class HowToPlay;
 class MenuBar;
@@ -89,9 +87,6 @@ private:
     void TurnShown(TurnEnd end);
     void AskRecordName();
     void ShowFileFailure(const QString &what, const FileFailure &failure);
-    // Shows the dialog, which the window owns and deletes once it closes, and
-    // hands its result to then. The window takes no input meanwhile.
-    void OpenDialog(QDialog *dialog, std::function<void(int result)> then = {});
 
     Session &session_;
     double pauseScale_;
@@ -104,7 +99,7 @@ private:
     std::unique_ptr<Narrator> narrator_;
     GameScreen *screen_ = nullptr;
     std::unique_ptr<MenuBar> menus_;
-    int dialogsOpen_ = 0;
+    DialogHost *dialogs_ = nullptr;
     QPointer<HowToPlay> howToPlay_;
 };
 

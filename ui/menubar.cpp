@@ -36,8 +36,14 @@ const struct {
 
 } // namespace
 
-MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Speed speed, Language language)
+MenuBar::MenuBar(QMenuBar *bar, qint16 level, bool soundOn, Speed speed, Language language) : bar_(bar)
 {
+    // A disabled menu bar keeps its look, as the rest of the window does.
+    QPalette palette = bar->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    bar->setPalette(palette);
+
     gameMenu = bar->addMenu(QString());
     gameMenu->setObjectName(QStringLiteral("gameMenu"));
     newGame = gameMenu->addAction(QString());
@@ -115,6 +121,25 @@ void MenuBar::Retranslate()
     end->setText(tr("End(&X)"));
     about->setText(tr("About(&A)"));
     howToPlay->setText(tr("遊び方(&H)"));
+}
+
+namespace {
+
+void SetActionsEnabled(const QList<QAction *> &actions, bool enabled)
+{
+    for (QAction *action : actions) {
+        action->setEnabled(enabled);
+        if (QMenu *menu = action->menu())
+            SetActionsEnabled(menu->actions(), enabled);
+    }
+}
+
+} // namespace
+
+void MenuBar::SetEnabled(bool enabled)
+{
+    bar_->setEnabled(enabled);
+    SetActionsEnabled(bar_->actions(), enabled);
 }
 
 void MenuBar::CheckLevel(qint16 level)

@@ -31,6 +31,10 @@ public:
 
     // Every text in the language installed now.
     void Retranslate();
+    // Every command of the bar, its menus and their submenus, on or off. A
+    // menu bar that the desktop shows outside the window runs the actions
+    // themselves, so disabling the bar alone would leave them working.
+    void SetEnabled(bool enabled);
 
     // The one mark of each group: the level in play, the language on screen.
     void CheckLevel(qint16 level);
@@ -53,6 +57,7 @@ public:
     QAction *howToPlay = nullptr;
 
 private:
+    QMenuBar *bar_;
     std::array<QAction *, 2> languageItems_{}; // Japanese, English
 };
 

@@ -151,6 +151,9 @@ void RecordTableDialog::ResetTable()
                                     FailureMessage(tr("ハイスコアをリセットできませんでした。"), *failure),
                                     QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        // A message box is modal of its own, and Qt drops the close request
+        // of a window that a modal one blocks: the game's must still end.
+        box->setWindowModality(Qt::NonModal);
         // The table closes once the failure is read. Disabling the dialog
         // itself would disable the box too, its child.
         okButton_->setEnabled(false);

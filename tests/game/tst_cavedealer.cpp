@@ -204,6 +204,10 @@ void TestCaveDealer::programTestCaveHoldsWhatItsScriptsTurn_data()
     QTest::newRow("realwindow.sh: a battle at 2, then 5; a beast at 6")
         << QList<int>{2, 5} << QList<int>{2, 4, 5, 6}
         << QList<int>{PanelMonster1, PanelEmpty, PanelEmpty, PanelMonster2};
+    QTest::newRow("realwindow.sh: an event at 10")
+        << QList<int>{10} << QList<int>{10} << QList<int>{PanelEvent};
+    QTest::newRow("realwindow.sh: nothing at 0, then the treasure at 427")
+        << QList<int>{0} << QList<int>{0, 427} << QList<int>{PanelEmpty, PanelTreasure};
     QTest::newRow("atspi.sh: a coin at 21")
         << QList<int>{21} << QList<int>{21} << QList<int>{PanelCoin};
     QTest::newRow("replay.sh: an event, an item, a battle and a coin")

@@ -2,10 +2,11 @@
 # The built program in a real X window under Xvfb, playing a cave it knows
 # (dovik --cave): the first view as drawn, a panel turned by a mouse click, a
 # click during a battle that starts nothing, and the program ending with code 0
-# when its window is closed during a battle or while a dialog is open
-# (WM_DELETE_WINDOW, as a close button sends it) or when the system asks it to
-# end (SIGTERM), also with the High Score dialog, the box of a failed RESET or
-# the box of a failed start-up load open; End(&X).
+# when its window is closed during a battle, in the pause after an event, at
+# the record prompt or while a dialog is open (WM_DELETE_WINDOW, as a close
+# button sends it) or when the system asks it to end (SIGTERM), also with the
+# record prompt, the High Score dialog, the box of a failed RESET or the box of
+# a failed start-up load open, the record file untouched; End(&X).
 # Last, with its cues and sound module and an audio server that never answers,
 # clicks turn panels at once and a close still ends it within a second.
 # Usage: realwindow.sh DOVIK SENDCLOSE CAVE. Exit code 77 (skipped) only when
@@ -29,7 +30,8 @@ start_xvfb "$work" || fail "Xvfb did not start"
 
 cp "$dovik" "$work/game/dovik"
 # The cave's panels 0, 1, 4 and 5 hold nothing, a slime stands at 2 and a
-# beast at 6, and the game outlives the slime (tests/game/tst_cavedealer).
+# beast at 6, and the game outlives the slime; an event lies at 10 and the
+# treasure at 427 (tests/game/tst_cavedealer).
 game_args=(--cave "$cave")
 
 # Opens the Game menu with a click on the menu bar and picks an item by its
@@ -85,6 +87,13 @@ kill -TERM "$game"
 await_exit "SIGTERM during the battle of panel 2"
 echo "SIGTERM during the battle of panel 2: exit code 0"
 
+# An event's pause lasts 2 s once its panel shows.
+start_game
+turn 10
+"$sendclose" "$window" || fail "could not send WM_DELETE_WINDOW"
+await_exit "its window was closed in the pause after the event of panel 10"
+echo "closed in the pause after the event of panel 10: exit code 0"
+
 # The close button also ends the program while a dialog is open: About, a
 # command on the menu bar itself.
 start_game
@@ -102,6 +111,20 @@ record=$(find "$work" -name dovik.dat -type f -print -quit)
 game_menu x
 await_exit "End(&X) was chosen from the Game menu"
 echo "End(&X) from the Game menu: exit code 0"
+
+# The treasure after a turn's score beats the empty record, and the prompt
+# asks for a name: closed there, nothing is saved.
+for how in close SIGTERM; do
+    start_game
+    turn 0
+    turn 427
+    await_windows '^Congratulations!$' 1 || fail "the treasure's record asked for no name"
+    before=$(folder_state)
+    end_by "$how"
+    await_exit "$how while the record prompt was open"
+    [[ $(folder_state) == "$before" ]] || fail "the record file changed on the way out ($how, record prompt)"
+    echo "$how while the record prompt was open: exit code 0"
+done
 
 # With the High Score dialog open, and with the box that reports a RESET that
 # failed because a folder stands where the record file should be.

@@ -85,9 +85,7 @@ void TestHowToPlay::init()
     ApplyLanguage(Language::Japanese);
     CaveScript().AddTo(random_);
     window_.reset();
-
     session_ = std::make_unique<Session>(random_, dir_.filePath("dovik.dat"));
-
     window_ = std::make_unique<MainWindow>(*session_, 0.001);
     window_->show();
     window_->activateWindow();

@@ -96,9 +96,7 @@ void TestLanguage::Open(int games)
     for (int i = 0; i < games; ++i)
         CaveScript().AddTo(random_);
     window_.reset();
-
     session_ = std::make_unique<Session>(random_, records_.filePath("dovik.dat"));
-
     window_ = std::make_unique<MainWindow>(*session_, 0.001);
 }
 

@@ -8,6 +8,7 @@
 #include "records/recordfile.h"
 #include "tests/common/modalscript.h"
 #include "tests/common/testfiles.h"
+#include "ui/announcer.h"
 #include "ui/boardview.h"
 #include "ui/closeonsignal.h"
 #include "ui/picturebox.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -89,6 +91,7 @@ private slots:
     void closingDuringATurnEndsItAtOnce_data();
     void closingDuringATurnEndsItAtOnce();
     void closingDuringTheNameDialogSavesNothing();
+    void escapeShowsTheTurnsEndAtOnce();
     void endThroughItsMenuItem();
     void closingWhileADialogIsOpen_data();
     void closingWhileADialogIsOpen();
@@ -701,6 +704,51 @@ void TestMainWindow::closingDuringTheNameDialogSavesNothing()
     QVERIFY(!LoadRecords(file, window_->recordFile()));
     QCOMPARE(file.names[2], QString("Nothing"));
     QCOMPARE(file.points[2], qint16(0));
+}
+
+// Escape in the battle's first pause: the rest of the turn is shown at once,
+// the sensor's cue after the battle still sounds, and the reader is told the
+// turn's end once. At the game's own pace, which the key cuts short.
+void TestMainWindow::escapeShowsTheTurnsEndAtOnce()
+{
+    CaveScript cave;
+    cave.treasure = 2; // beside the slime: the sensor's strong reading
+    cave.placed[PanelMonster1] = {1};
+    Start(cave, 1.0);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    random_->AddChoice(0, 10); // the slime's two rounds: a dodge, then a hit
+    random_->AddChoice(5, 10);
+    QStringList said;
+    connect(window_->announcer(), &Announcer::said, this, [&](const QString &text) { said << text; });
+    const auto seen = qScopeGuard([&] {
+        if (QTest::currentTestFailed())
+            qWarning().noquote() << "said:" << said << "\nshown:" << Log();
+    });
+
+    Press(1);
+    QVERIFY(window_->turnPlaying());
+    auto *slime = window_->centralWidget()->findChild<QWidget *>("monster1");
+    QVERIFY(slime->isVisible());
+    const qsizetype saidBefore = said.size();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(window_->board(), Qt::Key_Escape);
+    QVERIFY(!window_->turnPlaying());
+    QVERIFY2(clock.elapsed() < 500, "the turn's end waited for its pauses");
+
+    QVERIFY(slime->isHidden());
+    QCOMPARE(Log().mid(1), QStringList({"モンスターを倒した", "『すごく、お宝のニオイがするニャー』"}));
+    QCOMPARE(Label("staminaBox"), QString("85"));
+    QCOMPARE(window_->cuePlayer().LastCue(), QString("\\snd\\S2.wav"));
+    QCOMPARE(window_->board()->input(), BoardInput::Open);
+    QVERIFY(window_->menuBar()->isEnabled());
+
+    // Once what the reader was saying is over, the end comes in one notice.
+    QTRY_VERIFY_WITH_TIMEOUT(window_->announcer()->idle(), 20000);
+    const QStringList after = said.mid(saidBefore);
+    QCOMPARE(after.size(), 1);
+    QVERIFY2(after[0].contains(Log().at(2)) && after[0].contains("スコア " + Label("scoreBox")), qPrintable(after[0]));
 }
 
 // Through the keyboard, as a player would: Alt+G opens the Game menu, X is End's

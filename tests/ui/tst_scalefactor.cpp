@@ -58,9 +58,7 @@ void TestScaleFactor::Start()
     cave.treasure = 499;
     cave.AddTo(*random_);
     window_.reset();
-
     session_ = std::make_unique<Session>(*random_, dir_.filePath("dovik.dat"));
-
     window_ = std::make_unique<MainWindow>(*session_, 0.0);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));

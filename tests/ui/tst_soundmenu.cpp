@@ -67,10 +67,7 @@ void TestSoundMenu::Open()
 {
     window_.reset();
     CaveScript().AddTo(random_);
-    window_.reset();
-
     session_ = std::make_unique<Session>(random_, records_.filePath("dovik.dat"));
-
     window_ = std::make_unique<MainWindow>(*session_, 0.001);
 }
 
