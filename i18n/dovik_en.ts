@@ -637,16 +637,12 @@
         <translation>For example, a Pimo just starting out, with %1 HP, fights a beast: the beast attacks %2 times for %3 HP each. If Pimo dodges none, he loses %4 HP and has %5 left. The same Pimo against a dragon faces %6 attacks of %7 HP, %8 in all: he almost always runs away, and the game is over.</translation>
     </message>
     <message>
-        <source>「遊び方」やHigh Scoreを閉じる。</source>
-        <translation>Close How to Play or the High Score window.</translation>
+        <source>「遊び方」やHigh Scoreを閉じる。ターンの途中なら、待たずにターンの終わりまで見せる。</source>
+        <translation>Close How to Play or the High Score window. During a turn, skip its waits and show its end at once.</translation>
     </message>
     <message>
         <source>ピモ</source>
         <translation>Pimo</translation>
-    </message>
-    <message>
-        <source>ターンの途中なら、待たずにターンの終わりまで見せる。</source>
-        <translation>During a turn: skip its waits and show its end at once.</translation>
     </message>
     <message>
         <source>戦いもイベントも、一歩ずつ間をおいて見せる。その速さはGameメニューの「速さ」で「ゆっくり」「ふつう」「はやい」から選べる。ターンの途中で%1キーを押すと、待たずにそのターンの終わりまで見せる。</source>

@@ -126,8 +126,9 @@ const struct {
     {{KeyCommand::TurnPanel}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "枠のパネルをめくる。")},
     {{KeyCommand::NewGame}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "新しいゲーム。")},
     {{KeyCommand::HowToPlay}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "この「遊び方」を開く。")},
-    {{KeyCommand::CloseWindow}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "「遊び方」やHigh Scoreを閉じる。")},
-    {{KeyCommand::ShowTurnEnd}, QT_TRANSLATE_NOOP("dovik::HowToPlay", "ターンの途中なら、待たずにターンの終わりまで見せる。")},
+    {{KeyCommand::CloseWindow, KeyCommand::ShowTurnEnd},
+     QT_TRANSLATE_NOOP("dovik::HowToPlay",
+                       "「遊び方」やHigh Scoreを閉じる。ターンの途中なら、待たずにターンの終わりまで見せる。")},
 };
 
 // The names of a row's keys, each once, in the order of the keys' table.
