@@ -49,7 +49,7 @@ void Playback::Run()
             const qint64 now = clock_.nsecsElapsed();
             const qint64 from = dueNs_ > 0 && dueNs_ <= now ? dueNs_ : now;
             dueNs_ = from + length;
-            timer_.start(int(std::max<qint64>(0, (dueNs_ - now + 999999) / 1000000)));
+            StartTimer(now);
             return;
         }
     }
@@ -71,9 +71,22 @@ void Playback::Apply(const Step &step)
     }
 }
 
+void Playback::StartTimer(qint64 now)
+{
+    // The event loop waits in whole milliseconds and may wake up to one late,
+    // so the timer is set a millisecond short, then at once until the time
+    // has come.
+    timer_.start(int(std::max<qint64>(0, (dueNs_ - now) / 1000000 - 1)));
+}
+
 void Playback::TimeUp()
 {
-    emit pauseEnded(double(clock_.nsecsElapsed() - dueNs_) / 1e6);
+    const qint64 now = clock_.nsecsElapsed();
+    if (now < dueNs_) {
+        StartTimer(now);
+        return;
+    }
+    emit pauseEnded(double(now - dueNs_) / 1e6);
     Run();
 }
 

@@ -72,6 +72,7 @@ private:
     // Shows the steps up to the next pause and starts its wait.
     void Run();
     void Apply(const Step &step);
+    void StartTimer(qint64 now);
     void TimeUp();
 
     GameWindow *display_ = nullptr;
