@@ -32,7 +32,7 @@ void GameScreen::TurnBegan(qint16 index)
 
 void GameScreen::TurnEnded(TurnEnd end)
 {
-    narrator_.TurnEnded(end, status_.Value(ValueBox::Score));
+    narrator_.TurnEnded(end);
     emit turnEnded(end);
 }
 
@@ -64,6 +64,8 @@ void GameScreen::SetMessageLine(int line, const QString &text)
 void GameScreen::SetValue(ValueBox box, const QString &text)
 {
     const bool changed = status_.SetValue(box, text);
+    if (box == ValueBox::Score)
+        narrator_.Score(text);
     if (box == ValueBox::CaveLevel)
         status_.SetSpokenValue(box, SpokenLevelName(state_.CaveLevel));
     if (!changed)

@@ -103,7 +103,7 @@ void MainWindow::BuildControls()
     });
     // A key stops the reader, and what it had still to say is old news.
     connect(board_, &BoardView::cursorMoved, announcer_, &Announcer::Clear);
-    connect(board_, &BoardView::refused, this, [this] { narrator_->Refused(status_->Value(ValueBox::Score)); });
+    connect(board_, &BoardView::refused, this, [this] { narrator_->Refused(); });
     connect(screen_, &GameScreen::inputChanged, this, &MainWindow::UpdateInput);
     connect(dialogs_, &DialogHost::openChanged, this, &MainWindow::UpdateInput);
     connect(screen_, &GameScreen::turnEnded, this, &MainWindow::TurnShown);
@@ -189,13 +189,13 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::StartNewGame()
 {
     session_.game.StartNewGame();
-    narrator_->NewGame(SpokenLevelName(state().CaveLevel), status_->MessageLine(0));
+    narrator_->NewGame(SpokenLevelName(state().CaveLevel));
 }
 
 void MainWindow::ChooseLevel(qint16 level)
 {
     session_.game.ChooseLevel(level);
-    narrator_->NewGame(SpokenLevelName(state().CaveLevel), status_->MessageLine(0));
+    narrator_->NewGame(SpokenLevelName(state().CaveLevel));
     // The check mark follows the level in play (choosing an item also toggles
     // its own mark, so every item is set).
     menus_->CheckLevel(state().CaveLevel);
@@ -286,7 +286,7 @@ void MainWindow::AskRecordName()
     dialogs_->Open(dialog, [this, dialog](int result) {
         if (result == QDialog::Accepted)
             session_.game.NameRecord(dialog->Name());
-        narrator_->GameOver(status_->Value(ValueBox::Score));
+        narrator_->GameOver();
     });
 }
 

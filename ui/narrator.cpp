@@ -36,23 +36,23 @@ void Narrator::Speak()
     announcer_.Say(narration_.Take(showingEnd_ ? 3 : -1));
 }
 
-void Narrator::TurnEnded(TurnEnd end, const QString &score)
+void Narrator::TurnEnded(TurnEnd end)
 {
     Speak();
     showingEnd_ = false;
     turnPanel_.reset();
     won_ = end != TurnEnd::Lost;
     if (end == TurnEnd::Lost || end == TurnEnd::Won)
-        GameOver(score);
+        GameOver();
 }
 
-void Narrator::GameOver(const QString &score)
+void Narrator::GameOver()
 {
     announcer_.Say(
         won_ ? QCoreApplication::translate("dovik::MainWindow", "お宝を見つけた！スコアは%1。F5キーで新しいゲームを始めます。")
-                   .arg(score)
+                   .arg(score_)
              : QCoreApplication::translate("dovik::MainWindow", "ゲームオーバー。スコアは%1。F5キーで新しいゲームを始めます。")
-                   .arg(score));
+                   .arg(score_));
 }
 
 void Narrator::ShowingEnd()
@@ -62,18 +62,18 @@ void Narrator::ShowingEnd()
     showingEnd_ = true;
 }
 
-void Narrator::Refused(const QString &score)
+void Narrator::Refused()
 {
     announcer_.Clear();
-    GameOver(score);
+    GameOver();
 }
 
-void Narrator::NewGame(const QString &level, const QString &line)
+void Narrator::NewGame(const QString &level)
 {
     narration_.Drop();
     announcer_.Clear();
     //: Said when a new game starts: its level, then its opening log line.
-    announcer_.Say(QCoreApplication::translate("dovik::MainWindow", "新しいゲーム、洞窟のレベルは%1。%2").arg(level, line));
+    announcer_.Say(QCoreApplication::translate("dovik::MainWindow", "新しいゲーム、洞窟のレベルは%1。%2").arg(level, lastLine_));
 }
 
 } // namespace dovik

@@ -23,7 +23,14 @@ public:
     void TurnBegan(qint16 panel);
     // A panel drawn anew, named by its tile: the turn's own is said first.
     void PanelShown(qint16 panel, const QString &name);
-    void Line(const QString &text) { narration_.Line(text); }
+    // A new log line, at the bottom of the log.
+    void Line(const QString &text)
+    {
+        narration_.Line(text);
+        lastLine_ = text;
+    }
+    // The score as the window shows it now, for the game's outcome.
+    void Score(const QString &score) { score_ = score; }
     void Figure(int place, const QString &caption, const QString &value)
     {
         narration_.Figure(place, caption, value);
@@ -32,15 +39,16 @@ public:
     void Pause();
     // The turn ends; a lost or won game says its outcome with the score. A new
     // record's outcome waits for GameOver, after its holder's name.
-    void TurnEnded(TurnEnd end, const QString &score);
-    void GameOver(const QString &score);
+    void TurnEnded(TurnEnd end);
+    void GameOver();
     // The player asked for the turn's end at once: what the reader still had
     // to say is old news, and what the turn came to is said once, at its end.
     void ShowingEnd();
     // A key or a click after the game's end: the outcome again.
-    void Refused(const QString &score);
-    // A new game at a level (its spoken name), with its opening log line.
-    void NewGame(const QString &level, const QString &line);
+    void Refused();
+    // A new game has been shown at the level (its spoken name): the level
+    // and the game's opening line, the last one shown.
+    void NewGame(const QString &level);
     // What was shown is no news to be read out.
     void Drop() { narration_.Drop(); }
 
@@ -50,7 +58,9 @@ private:
     Announcer &announcer_;
     Narration narration_;
     std::optional<qint16> turnPanel_; // the panel turned, until it is named
-    bool won_ = false;                // how the last game ended
+    QString lastLine_;
+    QString score_;
+    bool won_ = false; // how the last game ended
     bool showingEnd_ = false;
 };
 
