@@ -21,8 +21,6 @@ void Game::StartNewGame()
     state_.Coins = 0;
     // Reset too, so that a win on the first turn never offers last game's score as a record.
     state_.Score = 0;
-    // A record still unnamed is given up with its game.
-    recordLevel_.reset();
 
     window_.SetValue(ValueBox::CaveLevel, LevelName(state_.CaveLevel));
     ShowFigure(ValueBox::PanelsTurned, state_.PanelsTurned);

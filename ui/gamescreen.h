@@ -25,8 +25,9 @@ public:
     GameScreen(const GameState &state, BoardView &board, StatusPanel &status, Stage &stage,
                CuePlayer &cues, Narrator &narrator, QObject *parent = nullptr);
 
-    // A turn is being shown; the board still turns panels.
+    // A turn's steps are being shown.
     bool turnRunning() const { return turnRunning_; }
+    // The game goes on: the board still turns panels.
     bool gameOpen() const { return gameOpen_; }
 
     void TurnBegan(qint16 index) override;
