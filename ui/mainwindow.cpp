@@ -293,7 +293,7 @@ void MainWindow::AskRecordName()
 void MainWindow::ShowFileFailure(const QString &what, const FileFailure &failure)
 {
     dialogs_->Open(new QMessageBox(QMessageBox::Warning, QStringLiteral("Dovik"), FailureMessage(what, failure),
-                               QMessageBox::Ok, this));
+                                   QMessageBox::Ok, this));
 }
 
 } // namespace dovik

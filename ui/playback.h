@@ -31,9 +31,9 @@ public:
     // Steps wait behind a pause.
     bool playing() const { return !steps_.empty() || timer_.isActive(); }
 
-    // Shows every waiting step at once, with no pause and without the cues
-    // of the steps the last pause held back: only those after the last pause
-    // sound, as they would have.
+    // Shows every waiting step at once, skipping the pauses. Of the cues
+    // waiting, only those after the last pause sound: the others would only
+    // cut each other off.
     void ShowEnd();
     // Drops every waiting step, as when the program ends.
     void Stop();
