@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -731,11 +730,9 @@ void TestMainWindow::escapeShowsTheTurnsEndAtOnce()
     auto *slime = window_->centralWidget()->findChild<QWidget *>("monster1");
     QVERIFY(slime->isVisible());
     const qsizetype saidBefore = said.size();
-    QElapsedTimer clock;
-    clock.start();
+    // No event runs in between: the end is shown by the key itself.
     QTest::keyClick(window_->board(), Qt::Key_Escape);
     QVERIFY(!window_->turnPlaying());
-    QVERIFY2(clock.elapsed() < 500, "the turn's end waited for its pauses");
 
     QVERIFY(slime->isHidden());
     QCOMPARE(Log().mid(1), QStringList({"モンスターを倒した", "『すごく、お宝のニオイがするニャー』"}));

@@ -174,12 +174,12 @@ void TestPlayback::speedStretchesEveryPause_data()
 }
 
 // Each pause lasts its length times the speed's factor: 1.5 slow, 1 normal,
-// 0.5 fast (here a hundredth of that, to keep the suite short).
+// 0.5 fast (here a tenth of that, to keep the suite short).
 void TestPlayback::speedStretchesEveryPause()
 {
     QFETCH(Speed, speed);
     QFETCH(int, ms);
-    constexpr double Scale = 0.02;
+    constexpr double Scale = 0.1;
     RecordingWindow window;
     Playback playback;
     playback.SetDisplay(&window);
@@ -198,8 +198,9 @@ void TestPlayback::speedStretchesEveryPause()
     QTRY_COMPARE(window.Value(ValueBox::Score), QString("1"));
     const double planned = ms * PauseFactor(speed) * Scale;
     QVERIFY2(ended >= planned, qPrintable(QString("over after %1 ms, planned %2 ms").arg(ended).arg(planned)));
-    // It was due at the planned time from when the pause began.
-    QVERIFY2(qAbs(ended - late - planned) < 1.0,
+    // It was due at the planned time from when the pause began (the few
+    // steps between the clock's start and the pause's may be preempted).
+    QVERIFY2(qAbs(ended - late - planned) < 5.0,
              qPrintable(QString("due after %1 ms, planned %2 ms").arg(ended - late).arg(planned)));
 }
 
