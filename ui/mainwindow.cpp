@@ -41,8 +41,9 @@ MainWindow::MainWindow(Session &session, double pauseScale)
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(DefaultGothic());
 
+    const Speed speed = LoadSpeed();
     BuildControls();
-    BuildMenus();
+    BuildMenus(speed);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -57,7 +58,7 @@ MainWindow::MainWindow(Session &session, double pauseScale)
             session_.cues.Load();
     });
 
-    session_.playback.SetPace(PauseFactor(LoadSpeed()) * pauseScale_);
+    session_.playback.SetPace(PauseFactor(speed) * pauseScale_);
     session_.playback.SetDisplay(screen_);
     session_.game.StartNewGame();
     // A cave asked for by number is played at its own level.
@@ -112,10 +113,9 @@ void MainWindow::BuildControls()
     });
 }
 
-void MainWindow::BuildMenus()
+void MainWindow::BuildMenus(Speed speed)
 {
-    menus_ = std::make_unique<MenuBar>(menuBar(), DefaultLevel, session_.cues.SoundOn(), LoadSpeed(),
-                                       CurrentLanguage());
+    menus_ = std::make_unique<MenuBar>(menuBar(), DefaultLevel, session_.cues.SoundOn(), speed, CurrentLanguage());
     connect(menus_->newGame, &QAction::triggered, this, &MainWindow::StartNewGame);
     for (qint16 level = EasyLevel; level <= LevelCount; ++level)
         connect(menus_->levels[level], &QAction::triggered, this, [this, level] { ChooseLevel(level); });

@@ -78,7 +78,8 @@ protected:
 
 private:
     void BuildControls();
-    void BuildMenus();
+    // With speed checked, as the settings keep it.
+    void BuildMenus(Speed speed);
     // Every text of the window in the language now installed; log lines
     // already shown stay as they were.
     void RetranslateUi();

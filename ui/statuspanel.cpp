@@ -75,11 +75,6 @@ bool StatusPanel::SetValue(ValueBox box, const QString &text)
     return changed;
 }
 
-QString StatusPanel::Value(ValueBox box) const
-{
-    return valueBoxes_[Index(box)]->text();
-}
-
 QString StatusPanel::SpokenValue(ValueBox box) const
 {
     const QLabel *label = valueBoxes_[Index(box)];
@@ -103,11 +98,6 @@ void StatusPanel::SetMessageLine(int line, const QString &text)
 {
     if (line >= 0 && line < 3)
         messageLines_[line]->setText(text);
-}
-
-QString StatusPanel::MessageLine(int line) const
-{
-    return line >= 0 && line < 3 ? messageLines_[line]->text() : QString();
 }
 
 } // namespace dovik

@@ -22,7 +22,6 @@ public:
 
     // Returns whether the box showed another text before.
     bool SetValue(ValueBox box, const QString &text);
-    QString Value(ValueBox box) const;
     // What a reader says for the box: its accessible name where it has one
     // (the level's), else its text.
     QString SpokenValue(ValueBox box) const;
@@ -32,7 +31,6 @@ public:
 
     // Lines 0 (oldest) to 2; another line number does nothing.
     void SetMessageLine(int line, const QString &text);
-    QString MessageLine(int line) const;
 
     // The captions in the language installed now; figures and log lines keep
     // the texts they were given.

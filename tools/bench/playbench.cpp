@@ -59,7 +59,8 @@ void PauseFigures(int pauses)
     for (qint16 level = EasyLevel; level <= LevelCount; ++level)
         session.records.SetPoints(level, 32767);
     MainWindow window(session, 1.0);
-    window.ChooseSpeed(Speed::Normal);
+    // Whatever speed the user's settings keep; set here, not saved.
+    session.playback.SetPace(PauseFactor(Speed::Normal));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::printf("Pause: the window was not shown\n");
